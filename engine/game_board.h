@@ -1,0 +1,52 @@
+#pragma once
+// The engine's copy of a board: the letters of the cells inside a ring of border cells.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/course.h"
+#include "engine/dictionary.h"
+#include "engine/grid.h"
+
+constexpr char BorderCell = '#';
+constexpr char EmptyCell = ' ';
+constexpr char CandidateCell = '*';
+
+// One cell as the board reads it: its text as Windows-1251 bytes. The window's cells implement
+// this; tests hand plain texts.
+class BoardCell {
+public:
+    virtual ~BoardCell() = default;
+    virtual std::string CellText() const = 0;
+};
+
+class GameBoard {
+public:
+    // cells: (boardSize + 2)^2 of them, row-major, border ring included; not owned.
+    GameBoard(const std::vector<BoardCell*>& cells, int boardSize, Dictionary* dict);
+
+    void Reset();
+    void ReadCells();
+    void SetExcluded(const std::set<std::string>& words);
+    void SetCandidates();
+    void ClearCandidates();
+    void ApplyCourse(Course course);
+    // Appends every move of the current position to output.
+    void FindMoves(std::vector<Course>* output);
+
+    Grid grid;
+    std::vector<Symbol*> excluded;
+    std::vector<BoardCell*> cells;
+    int boardSize = 0;
+    int fullBoardSize = 0;
+    Dictionary* dict = nullptr;
+};
+
+// A saved board: its excluded words and every grid byte, row by row.
+struct GameBoardState {
+    void Save(const GameBoard& board);
+    void RestoreTo(GameBoard& board) const;
+
+    std::vector<Symbol*> excluded;
+    std::vector<char> gridChars;
+};
