@@ -65,6 +65,12 @@ protected:
         return path.string();
     }
 
+    void WriteAnnaAndBoris()
+    {
+        Write("a.txt", "(Anna)(1)(4)");
+        Write("b.txt", "(Boris)(3)(9)");
+    }
+
     static std::string ConvertMessage(const std::string& content)
     {
         try {
@@ -137,8 +143,7 @@ TEST_F(PlayerFiles, UnreadableOrEmptyFileGivesTheDefaultPlayer)
 
 TEST_F(PlayerFiles, ListNamesPlayerFilesBesideIt)
 {
-    Write("a.txt", "(Anna)(1)(4)");
-    Write("b.txt", "(Boris)(3)(9)");
+    WriteAnnaAndBoris();
     GamersData list;
     list.LoadFromFile(Write("members.info", "a.txt\r\nb.txt"));
     ASSERT_EQ(list.gamers.size(), 2u);
@@ -149,8 +154,7 @@ TEST_F(PlayerFiles, ListNamesPlayerFilesBesideIt)
 
 TEST_F(PlayerFiles, EveryLineGivesOnePlayerAndAFinalLineEndNone)
 {
-    Write("a.txt", "(Anna)(1)(4)");
-    Write("b.txt", "(Boris)(3)(9)");
+    WriteAnnaAndBoris();
     GamersData list;
     list.LoadFromFile(Write("members.info", "a.txt\n\nnobody.txt\nb.txt\n"));
     ASSERT_EQ(list.gamers.size(), 4u);
