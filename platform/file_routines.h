@@ -11,6 +11,9 @@ std::string ExecutablePath();
 std::string ExtractFilePath(std::string_view path);
 // The executable's folder with its trailing separator.
 std::string ExecutableDir();
+// Test hook: makes ExecutableDir() return dir (a trailing "/" is added when missing);
+// an empty dir restores the executable's real folder.
+void OverrideExecutableDir(const std::string& dir);
 
 bool FileExists(const std::string& path);
 bool DeleteFile(const std::string& path);

@@ -1,0 +1,129 @@
+#include "platform/file_routines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+std::string& ExecutableDirOverride() {
+    static std::string dir;
+    return dir;
+}
+
+std::string WithTrailingSeparator(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Creates a file of a fresh name beside the target; the name is returned through tempPath.
+int CreateTempBeside(const std::string& path, std::string& tempPath) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Makes a finished rename durable; a failure here no longer endangers the content.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = ExtractFilePath(path);
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string ExecutablePath() {
+    std::string buffer(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length <= 0) return {};
+    buffer.resize(static_cast<std::size_t>(length));
+    return buffer;
+}
+
+std::string ExtractFilePath(std::string_view path) {
+    const std::size_t lastSeparator = path.find_last_of("/\\:");
+    if (lastSeparator == std::string_view::npos) return {};
+    return std::string(path.substr(0, lastSeparator + 1));
+}
+
+std::string ExecutableDir() {
+    if (!ExecutableDirOverride().empty()) return ExecutableDirOverride();
+    return ExtractFilePath(ExecutablePath());
+}
+
+void OverrideExecutableDir(const std::string& dir) {
+    ExecutableDirOverride() = WithTrailingSeparator(dir);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string content;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        content.append(chunk, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return content;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    struct stat oldInfo {};
+    const bool replacing = ::stat(path.c_str(), &oldInfo) == 0;
+    // A file the user made read-only is left alone, although the rename could replace it.
+    if (replacing && (S_ISDIR(oldInfo.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
+
+    std::string tempPath;
+    const int fd = CreateTempBeside(path, tempPath);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, bytes);
+    if (written && replacing) written = ::fchmod(fd, oldInfo.st_mode & 07777) == 0;
+    if (written) written = ::fsync(fd) == 0;
+    if (::close(fd) != 0) written = false;
+    if (!written || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
