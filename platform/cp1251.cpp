@@ -43,13 +43,18 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
 [[noreturn]] void ThrowNoCode(char32_t codePoint) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
-    std::string shown;
-    if (codePoint >= 0x20) AppendUtf8(shown, codePoint);
-    throw EncodingError("the character '" + shown + "' (" + hex + ") has no Windows-1251 code");
+    // C1 controls are named by their number only; a printable character is shown as well.
+    std::string named = hex;
+    if (codePoint >= 0xA0) {
+        std::string character;
+        AppendUtf8(character, codePoint);
+        named = "'" + character + "' (" + hex + ")";
+    }
+    throw EncodingError("the character " + named + " has no Windows-1251 code");
 }
 
 [[noreturn]] void ThrowMalformed(const char* encoding, std::size_t offset) {
-    throw EncodingError(std::string("malformed ") + encoding + " text at code unit " +
+    throw EncodingError(std::string("malformed ") + encoding + " text at offset " +
                         std::to_string(offset));
 }
 
