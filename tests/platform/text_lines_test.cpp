@@ -1,6 +1,7 @@
 #include "platform/text_lines.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{" a \t\n", {" a \t"}}));                    // blanks stay
 
 TEST(ReadTextFileLines, ReadsAFileAndGivesNothingForAMissingOne) {
-    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "text_lines_test.txt";
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
+                                       ("text_lines_test_" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream file(path, std::ios::binary);
         file << "\xCA\xCE\xD2\r\nline\rwith CR\r\n\r\nlast";
