@@ -33,6 +33,9 @@ public:
     void ApplyCourse(Course course);
     // Appends every move of the current position to output.
     void FindMoves(std::vector<Course>* output);
+    // The grid's code at (row, col); the border ring always reads as BorderCell, whatever the
+    // grid holds there, so nothing that steps from cell to cell ever passes it.
+    char CellCode(int row, int col) const;
 
     Grid grid;
     std::vector<Symbol*> excluded;

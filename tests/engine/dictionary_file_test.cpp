@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ struct ParseCase {
     const char* name;
     std::string plain;   // UTF-8, converted to Windows-1251 before parsing
     Entries expected;
+
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseDictionaryTextTest : public testing::TestWithParam<ParseCase> {};
@@ -81,6 +84,8 @@ struct FormatCase {
     const char* name;
     Entries entries;
     std::string plain;   // UTF-8
+
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FormatDictionaryTextTest : public testing::TestWithParam<FormatCase> {};

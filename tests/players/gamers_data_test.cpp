@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/str_to_int.h"
@@ -14,6 +15,11 @@ struct BracketCase {
     int n;
     const char* expected;
 };
+
+void PrintTo(const BracketCase& c, std::ostream* os)
+{
+    *os << c.line << " field " << c.n;
+}
 
 class GetBracketFieldTable : public testing::TestWithParam<BracketCase> {};
 
