@@ -28,6 +28,14 @@ std::vector<Shape> ShapesOf(const std::vector<Course>& moves) {
     return shapes;
 }
 
+std::vector<int> IdsOf(const std::vector<Course>& moves) {
+    std::vector<int> ids;
+    for (const Course& move : moves) {
+        ids.push_back(move.row);
+    }
+    return ids;
+}
+
 TEST(Course, ConstructorSetsTheFieldsWithoutEfficiency) {
     const Course move(2, 3, 'q', {{2, 2}, {2, 3}});
     EXPECT_EQ(move.row, 2);
@@ -82,19 +90,11 @@ TEST(CourseOrder, MissingEfficiencyOnEitherSideComparesPathLengthsOnly) {
 TEST(SortCourses, EqualMovesKeepTheOrderTheSearchGaveThem) {
     std::vector<Course> moves = {MoveOf(1, 2), MoveOf(2, 3), MoveOf(3, 2), MoveOf(4, 3), MoveOf(5, 2)};
     SortCourses(moves);
-    std::vector<int> ids;
-    for (const Course& move : moves) {
-        ids.push_back(move.row);
-    }
-    EXPECT_EQ(ids, (std::vector<int>{2, 4, 1, 3, 5}));
+    EXPECT_EQ(IdsOf(moves), (std::vector<int>{2, 4, 1, 3, 5}));
 
     std::vector<Course> scored = {MoveOf(1, 2, 4), MoveOf(2, 2, 4), MoveOf(3, 3, 1), MoveOf(4, 2, 4)};
     SortCourses(scored);
-    ids.clear();
-    for (const Course& move : scored) {
-        ids.push_back(move.row);
-    }
-    EXPECT_EQ(ids, (std::vector<int>{1, 2, 4, 3}));
+    EXPECT_EQ(IdsOf(scored), (std::vector<int>{1, 2, 4, 3}));
 }
 
 // Computed efficiencies of exactly -100 mixed with others make the order circular
@@ -110,17 +110,11 @@ TEST(SortCourses, MixedMissingAndComputedEfficienciesKeepEveryMoveOnce) {
             moves.push_back(MoveOf(id, static_cast<size_t>(lengths(random)), pick == -4 ? NoEfficiency : pick));
         }
         std::shuffle(moves.begin(), moves.end(), random);
-        std::vector<int> before;
-        for (const Course& move : moves) {
-            before.push_back(move.row);
-        }
+        const std::vector<int> before = IdsOf(moves);
 
         SortCourses(moves);
 
-        std::vector<int> after;
-        for (const Course& move : moves) {
-            after.push_back(move.row);
-        }
+        const std::vector<int> after = IdsOf(moves);
         EXPECT_TRUE(std::is_permutation(before.begin(), before.end(), after.begin(), after.end()));
         EXPECT_TRUE(std::is_sorted(moves.begin(), moves.end(), [](const Course& a, const Course& b) {
             return a.path.size() > b.path.size();
