@@ -1,7 +1,6 @@
-#include <cstdio>
+#include "ui/application.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::fputs("The window is not there yet.\n", stderr);
-    return 0;
+    return RunKrovena(argc, argv);
 }

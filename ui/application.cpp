@@ -1,0 +1,115 @@
+#include "ui/application.h"
+
+#include <QMessageBox>
+
+#include "ui/gamer_form_add.h"
+#include "ui/globals.h"
+#include "ui/keyboard_form.h"
+#include "ui/main_form.h"
+#include "ui/qt_text.h"
+
+namespace {
+
+QWidget* MessageBoxOwner()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr) return active;
+    if (MainForm != nullptr && MainForm->isVisible()) return MainForm;
+    return nullptr;
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString& message)
+{
+    QMessageBox box(icon, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok, MessageBoxOwner());
+    box.exec();
+}
+
+}   // namespace
+
+void ShowException(const QString& message)
+{
+    ShowBox(QMessageBox::Critical, message);
+}
+
+void ShowMessage(const QString& message)
+{
+    ShowBox(QMessageBox::NoIcon, message);
+}
+
+QString ExceptionMessage(const std::exception& error)
+{
+    return Cp1251ToQString(error.what());
+}
+
+void RunFormCreate(const std::function<void()>& formCreate)
+{
+    try {
+        formCreate();
+    } catch (const ProgramExit&) {
+        throw;
+    } catch (const std::exception& error) {
+        ShowException(ExceptionMessage(error));
+    } catch (...) {
+        ShowException(QString());
+    }
+}
+
+void FormRegistry::DestroyForms()
+{
+    while (!destroyers_.empty()) {
+        destroyers_.back()();
+        destroyers_.pop_back();
+    }
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+TApplication::~TApplication()
+{
+    forms_.DestroyForms();
+}
+
+void TApplication::Initialize()
+{
+    setQuitOnLastWindowClosed(true);
+}
+
+int TApplication::Run()
+{
+    if (MainForm != nullptr && !MainForm->isVisible()) MainForm->show();
+    return exec();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ProgramExit& request) {
+        exit(request.ExitCode());
+    } catch (const std::exception& error) {
+        ShowException(ExceptionMessage(error));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return false;
+}
+
+int RunKrovena(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    try {
+        application.Initialize();
+        application.CreateForm(MainForm);
+        application.CreateForm(GamerFormAdd);
+        application.CreateForm(KeyboardForm);
+        return application.Run();
+    } catch (const ProgramExit& request) {
+        return request.ExitCode();
+    } catch (const std::exception& error) {
+        ShowException(ExceptionMessage(error));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "ui/cell_edit.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+#include "platform/text_routines.h"
+#include "ui/qt_text.h"
+
+namespace {
+
+// Upper case as the rest of the program makes it (Windows-1251 letters included); a character
+// outside the code page makes the whole input invalid, so it never enters the cell.
+class UpperCp1251Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        if (!FitsCp1251(input)) return Invalid;
+        input = Cp1251ToQString(AnsiUpperCase(QStringToCp1251(input)));
+        return Acceptable;
+    }
+};
+
+}   // namespace
+
+QColor ToQColor(TColor color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+std::vector<BoardCell*> BoardCellsOf(const std::vector<TEdit*>& cells)
+{
+    return std::vector<BoardCell*>(cells.begin(), cells.end());
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new UpperCp1251Validator(this));
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange) OnChange(this);
+    });
+    ApplyColors();
+}
+
+std::string TEdit::CellText() const
+{
+    return QStringToCp1251(text());
+}
+
+void TEdit::SetCellText(const std::string& bytes)
+{
+    const QString newText = Cp1251ToQString(bytes);
+    if (newText != text()) setText(newText);
+}
+
+void TEdit::SetFontColor(TColor color)
+{
+    if (fontColor_ == color) return;
+    fontColor_ = color;
+    ApplyColors();
+}
+
+void TEdit::SetColor(TColor color)
+{
+    if (color_ == color) return;
+    color_ = color;
+    ApplyColors();
+}
+
+void TEdit::ApplyColors()
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, ToQColor(fontColor_));
+    colors.setColor(QPalette::Base, ToQColor(color_));
+    setPalette(colors);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown) {
+        VirtualKey key = VirtualKeyOf(*event);
+        OnKeyDown(this, key, event->modifiers());
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (OnDblClick) OnDblClick(this);
+}

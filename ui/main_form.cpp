@@ -1,0 +1,431 @@
+// The main window's construction: its controls on the four tabs, their designed geometry with
+// the page edges each control keeps, and the connection of every event to its handler.
+#include "ui/main_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include "engine/game_board.h"
+#include "ui/cell_edit.h"
+#include "ui/globals.h"
+#include "ui/list_box.h"
+
+namespace {
+
+// The tab page's client size for which the geometry below is designed.
+constexpr int DesignedPageWidth = 594;
+constexpr int DesignedPageHeight = 418;
+constexpr int DesignedClientWidth = 602;
+constexpr int DesignedClientHeight = 446;
+
+constexpr int DialogFontPixels = 11;
+constexpr int LargeButtonFontPixels = 32;
+
+enum Edge : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+// One axis of a control kept at its distance to one or both page edges.
+void PlaceOnAxis(int designedStart, int designedLength, bool nearEdge, bool farEdge, int growth,
+                 int& start, int& length)
+{
+    start = designedStart;
+    length = designedLength;
+    if (nearEdge && farEdge) {
+        length = designedLength + growth;
+    } else if (farEdge) {
+        start = designedStart + growth;
+    } else if (!nearEdge) {
+        start = designedStart + growth / 2;
+    }
+}
+
+QFont PixelFont(const QFont& base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+template <class Control>
+Control* Make(QWidget* page, const char* name)
+{
+    auto* control = new Control(page);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QComboBox* MakeCombo(QWidget* page, const char* name, const QStringList& items, const QString& text)
+{
+    auto* combo = Make<QComboBox>(page, name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+    return combo;
+}
+
+QPushButton* MakeButton(QWidget* page, const char* name, const QString& caption)
+{
+    auto* button = Make<QPushButton>(page, name);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* page, const char* name, const QString& caption, bool checked)
+{
+    auto* box = Make<QCheckBox>(page, name);
+    box->setText(caption);
+    box->setChecked(checked);
+    return box;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* page, const char* name, bool readOnly)
+{
+    auto* memo = Make<QPlainTextEdit>(page, name);
+    memo->setReadOnly(readOnly);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return memo;
+}
+
+QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    pages->addTab(page, caption);
+    return page;
+}
+
+}   // namespace
+
+struct TMainForm::Placement {
+    QWidget* control;
+    QRect designed;
+    unsigned edges;
+};
+
+TMainForm::TMainForm(QObject* /*owner*/) : QWidget(nullptr)
+{
+    setObjectName("MainForm");
+    setWindowTitle("Krovena");
+    // A fixed single border: system menu, minimize and close boxes, no maximize box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(PixelFont(font(), DialogFontPixels));
+    CreateControls();
+    ConnectHandlers();
+    setFixedSize(DesignedClientWidth, DesignedClientHeight);
+}
+
+TMainForm::~TMainForm()
+{
+    delete HelperBoard;
+    HelperBoard = nullptr;
+    delete GameSheetBoard;
+    GameSheetBoard = nullptr;
+}
+
+void TMainForm::CreateControls()
+{
+    BodyPages = new QTabWidget(this);
+    BodyPages->setObjectName("BodyPages");
+    HelpTab = MakePage(BodyPages, "HelpTab", QStringLiteral("Помощник"));
+    DictEdit = MakePage(BodyPages, "DictEdit", QStringLiteral("Словарь"));
+    GameSheet = MakePage(BodyPages, "GameSheet", QStringLiteral("Играем с компьютером"));
+    About = MakePage(BodyPages, "About", QStringLiteral("Справка"));
+    BodyPages->setTabVisible(BodyPages->indexOf(GameSheet), false);
+    BodyPages->setCurrentWidget(HelpTab);
+
+    CreateBoardTab();
+    CreateDictionaryTab();
+    CreateGameTab();
+    CreateAboutTab();
+    for (QWidget* page : {HelpTab, DictEdit, GameSheet, About}) page->installEventFilter(this);
+}
+
+void TMainForm::CreateBoardTab()
+{
+    QWidget* page = HelpTab;
+    const QFont largeFont = PixelFont(font(), LargeButtonFontPixels);
+
+    ShowBestMove = MakeCheckBox(page, "ShowBestMove", QStringLiteral("Показать эффективность"), true);
+    Search = MakeButton(page, "Search", QStringLiteral("Поиск"));
+    Search->setFont(largeFont);
+    OnTop = MakeCheckBox(page, "OnTop", QStringLiteral("Поверх окон"), false);
+    FindList = Make<ListBox>(page, "FindList");
+    FindList->setToolTip(QStringLiteral("Список найденных слов"));
+    ExcludeList = Make<ListBox>(page, "ExcludeList");
+    ExcludeList->setToolTip(QStringLiteral("Список слов исключений, для удаления нажмити клавижу \"Del\""));
+    ExcludeEdit = Make<QLineEdit>(page, "ExcludeEdit");
+    ExcludeEdit->setToolTip(QStringLiteral("Слово исключение"));
+    DescriptionText = MakeMemo(page, "DescriptionText", true);
+    DescriptionText->setToolTip(QStringLiteral("Описание слова"));
+    ClearGrid = MakeButton(page, "ClearGrid", QStringLiteral("Очистить доску"));
+    ClearFinds = MakeButton(page, "ClearFinds", QStringLiteral("Очистить найденные"));
+    ClearExclude = MakeButton(page, "ClearExclude", QStringLiteral("Очистить исключения"));
+    QStringList sizes;
+    for (int n = 3; n <= 16; ++n) sizes << QStringLiteral("%1 x %1").arg(n);
+    BoardSize = MakeCombo(page, "BoardSize", sizes, QStringLiteral("5x5"));
+    BoardSize->setToolTip(QStringLiteral("Размер доски"));
+    AddExclude = MakeButton(page, "AddExclude", QStringLiteral("Добавить в исключения"));
+    Progress = Make<QProgressBar>(page, "Progress");
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
+    Progress->setTextVisible(false);
+    DeepLevel = MakeCombo(page, "DeepLevel", {"1", "2", "3", "4", "5"}, QStringLiteral("1"));
+    DeepLevel->setToolTip(QStringLiteral("Глубина расчета эффективности"));
+    ProcessAbort = MakeButton(page, "ProcessAbort", QStringLiteral("Стоп"));
+    ProcessAbort->setFont(largeFont);
+    UnSelect = MakeButton(page, "UnSelect", QStringLiteral("Убрать выделение хода"));
+
+    placements_.insert(placements_.end(), {
+        {ShowBestMove, {72, 278, 160, 20}, Left | Bottom},
+        {Search, {104, 318, 192, 91}, Left | Bottom},
+        {OnTop, {72, 298, 92, 20}, Left | Bottom},
+        {FindList, {300, 24, 143, 266}, Top | Right | Bottom},
+        {ExcludeList, {443, 24, 150, 245}, Top | Right | Bottom},
+        {ExcludeEdit, {443, 269, 150, 21}, Right | Bottom},
+        {DescriptionText, {301, 317, 293, 100}, Left | Right | Bottom},
+        {ClearGrid, {1, 279, 69, 38}, Left | Bottom},
+        {ClearFinds, {299, 0, 145, 25}, Top | Right},
+        {ClearExclude, {443, -1, 151, 26}, Top | Right},
+        {BoardSize, {180, 294, 73, 19}, Left | Bottom},
+        {AddExclude, {444, 289, 150, 28}, Right | Bottom},
+        {Progress, {6, 408, 290, 9}, Left | Bottom},
+        {DeepLevel, {254, 293, 41, 19}, Left | Bottom},
+        {ProcessAbort, {0, 318, 103, 91}, Left | Bottom},
+        {UnSelect, {300, 290, 144, 27}, Right | Bottom},
+    });
+}
+
+void TMainForm::CreateDictionaryTab()
+{
+    QWidget* page = DictEdit;
+    DictWord = Make<QLineEdit>(page, "DictWord");
+    DictWord->setToolTip(QStringLiteral("Слово для редактирования"));
+    DictWord->installEventFilter(this);
+    DictDescription = MakeMemo(page, "DictDescription", false);
+    DictDescription->setToolTip(QStringLiteral("Описание слова"));
+    DictDescription->setFont(PixelFont(font(), 13));
+    WriteToDict = MakeButton(page, "WriteToDict", QStringLiteral("Записать в словарь"));
+    RemoveFromDict = MakeButton(page, "RemoveFromDict", QStringLiteral("Удалить из словаря"));
+    SaveDictionary = MakeButton(page, "SaveDictionary", QStringLiteral("Сохранить изменения"));
+    SearchWords = Make<ListBox>(page, "SearchWords");
+    SearchWords->setToolTip(QStringLiteral("Результат поиска"));
+    InfoByAction = Make<QLabel>(page, "InfoByAction");
+    InfoByAction->setFont(PixelFont(font(), 16));
+
+    placements_.insert(placements_.end(), {
+        {DictWord, {8, 8, 200, 22}, Left | Top},
+        {SearchWords, {8, 36, 200, 186}, Left | Top | Bottom},
+        {WriteToDict, {216, 6, 180, 28}, Left | Top},
+        {RemoveFromDict, {404, 6, 182, 28}, Left | Top | Right},
+        {InfoByAction, {216, 44, 370, 28}, Left | Top | Right},
+        {SaveDictionary, {216, 186, 370, 36}, Left | Right | Bottom},
+        {DictDescription, {8, 230, 578, 180}, Left | Right | Bottom},
+    });
+}
+
+void TMainForm::CreateGameTab()
+{
+    QWidget* page = GameSheet;
+    LabelAboutComp = Make<QLabel>(page, "LabelAboutComp");
+    LabelAboutComp->setText(QStringLiteral("Слова компьютера"));
+    sLabel1 = Make<QLabel>(page, "sLabel1");
+    sLabel1->setText(QStringLiteral("Слова игрока"));
+    GamerAddButton = MakeButton(page, "GamerAddButton", QStringLiteral("Добавить игрока"));
+    GamerEditButton = MakeButton(page, "GamerEditButton", QStringLiteral("Изменить игрока"));
+    NewGame = MakeButton(page, "NewGame", QStringLiteral("Новая игра"));
+    FindUserList = Make<ListBox>(page, "FindUserList");
+    FindComputerList = Make<ListBox>(page, "FindComputerList");
+    DescrtiptionMemo = MakeMemo(page, "DescrtiptionMemo", false);
+    Gamers = MakeCombo(page, "Gamers", {}, QString());
+    sEdit1 = Make<QLineEdit>(page, "sEdit1");
+    sEdit1->setReadOnly(true);
+    sEdit1->setFont(PixelFont(font(), 32));
+    UserMove = MakeButton(page, "UserMove", QString());
+
+    placements_.insert(placements_.end(), {
+        {LabelAboutComp, {300, 4, 143, 18}, Top | Right},
+        {sLabel1, {446, 4, 146, 18}, Top | Right},
+        {FindComputerList, {300, 24, 143, 240}, Top | Right | Bottom},
+        {FindUserList, {446, 24, 146, 240}, Top | Right | Bottom},
+        {Gamers, {4, 290, 180, 22}, Left | Bottom},
+        {GamerAddButton, {4, 316, 140, 28}, Left | Bottom},
+        {GamerEditButton, {150, 316, 140, 28}, Left | Bottom},
+        {NewGame, {4, 350, 140, 28}, Left | Bottom},
+        {sEdit1, {150, 350, 100, 44}, Left | Bottom},
+        {UserMove, {254, 350, 40, 44}, Left | Bottom},
+        {DescrtiptionMemo, {300, 270, 292, 146}, Left | Right | Bottom},
+    });
+}
+
+void TMainForm::CreateAboutTab()
+{
+    QWidget* page = About;
+    Browser = Make<QTextBrowser>(page, "Browser");
+    AuthorLabel = Make<QLabel>(page, "AuthorLabel");
+    AuthorLabel->setText(QStringLiteral("Сайт программы:"));
+    SiteUrl = Make<QLabel>(page, "SiteUrl");
+    SiteUrl->setText(QString::fromUtf8(ProgramSiteUrl));
+    SiteUrl->setCursor(Qt::PointingHandCursor);
+    QPalette linkColors = SiteUrl->palette();
+    linkColors.setColor(QPalette::WindowText, Qt::blue);
+    SiteUrl->setPalette(linkColors);
+    SiteUrl->installEventFilter(this);
+
+    placements_.insert(placements_.end(), {
+        {Browser, {0, 0, 594, 394}, Left | Top | Right | Bottom},
+        {AuthorLabel, {6, 398, 100, 18}, Left | Bottom},
+        {SiteUrl, {108, 398, 480, 18}, Left | Right | Bottom},
+    });
+}
+
+void TMainForm::ConnectHandlers()
+{
+    auto* findList = static_cast<ListBox*>(FindList);
+    auto* excludeList = static_cast<ListBox*>(ExcludeList);
+    auto* searchWords = static_cast<ListBox*>(SearchWords);
+    auto* findUserList = static_cast<ListBox*>(FindUserList);
+    auto* findComputerList = static_cast<ListBox*>(FindComputerList);
+
+    // Board tab.
+    connect(ShowBestMove, &QCheckBox::clicked, this, [this] { ShowBestMoveClick(ShowBestMove); });
+    connect(Search, &QPushButton::clicked, this, [this] { SearchClick(Search); });
+    connect(OnTop, &QCheckBox::clicked, this, [this] { OnTopClick(OnTop); });
+    connect(findList, &ListBox::Click, this, [this, findList] { FindListClick(findList); });
+    connect(findList, &ListBox::DblClick, this, [this, findList] { FindListDblClick(findList); });
+    connect(excludeList, &ListBox::Click, this, [this, excludeList] { ExcludeListClick(excludeList); });
+    ExcludeList->installEventFilter(this);
+    ExcludeEdit->installEventFilter(this);
+    connect(ClearGrid, &QPushButton::clicked, this, [this] { ClearGridClick(ClearGrid); });
+    connect(ClearFinds, &QPushButton::clicked, this, [this] { ClearFindsClick(ClearFinds); });
+    connect(ClearExclude, &QPushButton::clicked, this, [this] { ClearExcludeClick(ClearExclude); });
+    connect(BoardSize, &QComboBox::editTextChanged, this, [this] { BoardSizeChange(BoardSize); });
+    connect(AddExclude, &QPushButton::clicked, this, [this] { AddExcludeClick(AddExclude); });
+    connect(ProcessAbort, &QPushButton::clicked, this, [this] { ProcessAbortClick(ProcessAbort); });
+    connect(UnSelect, &QPushButton::clicked, this, [this] { UnSelectClick(UnSelect); });
+
+    // Dictionary tab.
+    connect(DictWord, &QLineEdit::textChanged, this, [this] { DictWordChange(DictWord); });
+    connect(searchWords, &ListBox::Click, this, [this, searchWords] { SearchWordsClick(searchWords); });
+    connect(searchWords, &ListBox::DblClick, this, [this, searchWords] { SearchWordsDblClick(searchWords); });
+    connect(WriteToDict, &QPushButton::clicked, this, [this] { WriteToDictClick(WriteToDict); });
+    connect(RemoveFromDict, &QPushButton::clicked, this, [this] { RemoveFromDictClick(RemoveFromDict); });
+    connect(SaveDictionary, &QPushButton::clicked, this, [this] {
+        if (!LookAheadRunning()) SaveDictionaryClick(SaveDictionary);
+    });
+
+    // Game tab: its lists share the handlers of the board tab's lists.
+    connect(GamerAddButton, &QPushButton::clicked, this, [this] { GamerAddButtonClick(GamerAddButton); });
+    connect(GamerEditButton, &QPushButton::clicked, this, [this] { GamerEditButtonClick(GamerEditButton); });
+    connect(NewGame, &QPushButton::clicked, this, [this] { NewGameClick(NewGame); });
+    connect(findUserList, &ListBox::Click, this, [this, findUserList] { ExcludeListClick(findUserList); });
+    FindUserList->installEventFilter(this);
+    connect(findComputerList, &ListBox::Click, this, [this, findComputerList] { FindListClick(findComputerList); });
+
+    // A tab page's OnShow runs each time it becomes the visible page.
+    connect(BodyPages, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* page = BodyPages->widget(index);
+        if (page == DictEdit) DictEditShow(DictEdit);
+        if (page == About) AboutShow(About);
+    });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && (watched == HelpTab || watched == DictEdit || watched == GameSheet ||
+                                   watched == About)) {
+        PlaceControls();
+        return false;
+    }
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        VirtualKey key = VirtualKeyOf(*keyEvent);
+        if (type == QEvent::KeyPress && watched == ExcludeEdit) {
+            ExcludeEditKeyDown(ExcludeEdit, key, keyEvent->modifiers());
+        } else if (type == QEvent::KeyPress && (watched == ExcludeList || watched == FindUserList)) {
+            ExcludeListKeyDown(watched, key, keyEvent->modifiers());
+        } else if (type == QEvent::KeyRelease && watched == DictWord) {
+            DictWordKeyUp(DictWord, key, keyEvent->modifiers());
+        }
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        if (watched == DictWord) DictWordClick(DictWord);
+        if (watched == SiteUrl) SiteUrlClick(SiteUrl);
+    }
+    return false;
+}
+
+void TMainForm::PlaceControls()
+{
+    for (const Placement& placement : placements_) {
+        const QWidget* page = placement.control->parentWidget();
+        const int growX = page->width() - DesignedPageWidth;
+        const int growY = page->height() - DesignedPageHeight;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        PlaceOnAxis(placement.designed.left(), placement.designed.width(), placement.edges & Left,
+                    placement.edges & Right, growX, left, width);
+        PlaceOnAxis(placement.designed.top(), placement.designed.height(), placement.edges & Top,
+                    placement.edges & Bottom, growY, top, height);
+        placement.control->setGeometry(left, top, width, height);
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    BodyPages->setGeometry(rect());
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (firstShowDone_) return;
+    firstShowDone_ = true;
+    if (const QScreen* desktop = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(desktop->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    FormClose(this);
+    event->accept();
+}
+
+// The outer size where the platform reports the window frame; otherwise the frame that Qt
+// reports (none) is added to the client size, so the client takes the whole size.
+void TMainForm::SetOuterSize(int width, int height)
+{
+    QMargins frame;
+    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+    setFixedSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+}
+
+void TMainForm::OnTopClick(QObject* /*Sender*/)
+{
+    const QPoint position = pos();
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, OnTop->isChecked());
+    move(position);
+    if (wasVisible && !isVisible()) show();
+}

@@ -1,0 +1,51 @@
+// Start-up and shut-down of the main window: the board, the files beside the executable, the
+// dictionary, the board object and the player list, in this order.
+#include "ui/main_form.h"
+
+#include "engine/game_board.h"
+#include "platform/file_routines.h"
+#include "ui/application.h"
+#include "ui/cell_edit.h"
+#include "ui/globals.h"
+
+namespace {
+
+constexpr int DefaultBoardSize = 5;
+
+}   // namespace
+
+void TMainForm::FormCreate(QObject* /*Sender*/)
+{
+    if (!LoadSnapshot()) {
+        CurrentBoardSize = DefaultBoardSize;
+        FullBoardSize = DefaultBoardSize + 2;
+        CreateHelperBoard();
+    }
+    AppDir = ExecutableDir();
+    DictPath = AppDir + "dict.txt";
+    LoadDictionary();
+    delete HelperBoard;
+    HelperBoard = nullptr;
+    HelperBoard = new GameBoard(BoardCellsOf(HelperCells), CurrentBoardSize, &Dict);
+    MembersPath = AppDir + "members.info";
+    GamerList.LoadFromFile(MembersPath);
+    RefreshGamersList();
+}
+
+void TMainForm::FormClose(QObject* /*Sender*/)
+{
+    // A look-ahead still running is told to stop, so that the program ends at once.
+    if (lookAheadRunning_) SearchRunning = false;
+    DeleteSnapshot();
+}
+
+// A dictionary that cannot be read ends the program after the message, with exit code 1.
+void TMainForm::LoadDictionary()
+{
+    try {
+        LoadDictionaryFile(DictPath, Dict, Descriptions);
+    } catch (const DictionaryFileError& error) {
+        ShowMessage(QStringLiteral("Не могу найти или открыть файл : ") + QString::fromUtf8(error.path()));
+        throw ProgramExit(1);
+    }
+}
