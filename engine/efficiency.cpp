@@ -1,0 +1,81 @@
+#include "engine/efficiency.h"
+
+#include <optional>
+#include <set>
+
+#include "engine/course_node.h"
+#include "platform/str_to_int.h"
+
+namespace {
+
+// The depth text as a whole number from 0 to MaxLookAheadDepth; nothing for any other text.
+std::optional<int> ParseDepth(const std::string& text)
+{
+    try {
+        const int depth = StrToInt(text);
+        if (depth >= 0 && depth <= MaxLookAheadDepth)
+            return depth;
+    } catch (const EConvertError&) {
+    }
+    return std::nullopt;
+}
+
+std::set<std::string> ExclusionSet(EfficiencyHost& host)
+{
+    const std::vector<std::string> items = host.ExcludeItems();
+    return {items.begin(), items.end()};
+}
+
+void PutUserPositionBack(GameBoard& board, const std::set<std::string>& exclusions)
+{
+    board.Reset();
+    board.ReadCells();
+    board.SetExcluded(exclusions);
+}
+
+// Builds the move's tree on board, scores it and releases it.
+double ScoreMove(const Course& move, GameBoard& board, int depth, LookAheadContext& context)
+{
+    const CourseNode tree(&move, &board, depth, &context);
+    return tree.Evaluate();
+}
+
+}  // namespace
+
+EfficiencyOutcome CalcEfficiency(std::vector<Course>& found, GameBoard& board, EfficiencyHost& host)
+{
+    const std::set<std::string> exclusions = ExclusionSet(host);
+    host.SetProgressMax(static_cast<int>(found.size()));
+    host.SetProgressMin(0);
+
+    LookAheadContext context{&host};
+    for (size_t i = 0; i < found.size(); ++i) {
+        context.NodeCounter = 0;
+        if (!host.SearchRunning())
+            return EfficiencyOutcome::Stopped;
+        host.SetProgressPosition(static_cast<int>(i));
+        host.ProcessMessages();
+        PutUserPositionBack(board, exclusions);
+
+        const std::string depthText = host.DepthText();
+        const std::optional<int> depth = ParseDepth(depthText);
+        if (!depth) {
+            host.SetProgressPosition(0);
+            host.ReportBadDepth(depthText);
+            return EfficiencyOutcome::BadDepth;
+        }
+        if (*depth > 2)
+            host.SetProgressMax(DeepMoveLimit);
+
+        const int moveDepth = i < static_cast<size_t>(DeepMoveLimit) ? *depth : 1;
+        found[i].efficiency = ScoreMove(found[i], board, moveDepth, context);
+    }
+    // A stop during the last move leaves that move with the score of a partial tree, which
+    // must not be listed as if it were complete.
+    if (!found.empty() && !host.SearchRunning())
+        return EfficiencyOutcome::Stopped;
+
+    host.SetProgressPosition(0);
+    host.ShowFoundWithEfficiency();
+    return EfficiencyOutcome::Listed;
+}
