@@ -1,0 +1,288 @@
+// krovena-bench: the move search over the engine alone, for tests, benchmarks and checks.
+//
+//   krovena-bench --dict PATH | --words PATH  --board PATH  [--exclude WORD]...
+//                 [--efficiency DEPTH]  [--repeat K]
+//
+// Prints one line per move in the order of the result list (UTF-8): word, efficiency or "-",
+// added cell "row,col", added letter, path "row,col row,col ...", separated by tabs.
+// Bad input: a one-line message on standard error, exit code 2, nothing on standard output.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/course.h"
+#include "engine/dictionary.h"
+#include "engine/dictionary_file.h"
+#include "engine/game_board.h"
+#include "platform/cp1251.h"
+#include "platform/file_routines.h"
+#include "platform/str_to_int.h"
+#include "platform/text_lines.h"
+#include "platform/text_routines.h"
+
+namespace {
+
+constexpr int ExitBadInput = 2;
+constexpr int ExitNotAvailable = 3;
+constexpr int MinBoardSize = 3;
+constexpr int MaxBoardSize = 16;
+
+// Bad arguments or input; its message is the one line written to standard error.
+class BadInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct BenchOptions {
+    std::string dictPath;    // stored-form dictionary file
+    std::string wordsPath;   // UTF-8 word list
+    std::string boardPath;
+    std::vector<std::string> excludeWords;   // UTF-8, as given
+    std::optional<int> efficiencyDepth;
+    int repeat = 1;
+    bool reportTimes = false;   // --repeat given
+};
+
+int ParseNumber(const std::string& option, const std::string& text) {
+    try {
+        return StrToInt(text);
+    } catch (const EConvertError&) {
+        throw BadInput(option + " needs a whole number, got '" + text + "'");
+    }
+}
+
+BenchOptions ParseArguments(const std::vector<std::string>& args) {
+    BenchOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) {
+            throw BadInput(option.rfind("--", 0) == 0 ? option + " needs a value"
+                                                      : "unexpected argument '" + option + "'");
+        }
+        const std::string& value = args[++i];
+        if (option == "--dict") {
+            options.dictPath = value;
+        } else if (option == "--words") {
+            options.wordsPath = value;
+        } else if (option == "--board") {
+            options.boardPath = value;
+        } else if (option == "--exclude") {
+            options.excludeWords.push_back(value);
+        } else if (option == "--efficiency") {
+            options.efficiencyDepth = ParseNumber(option, value);
+        } else if (option == "--repeat") {
+            options.repeat = ParseNumber(option, value);
+            options.reportTimes = true;
+            if (options.repeat < 1) {
+                throw BadInput("--repeat needs a count of 1 or more, got '" + value + "'");
+            }
+        } else {
+            throw BadInput("unknown option '" + option + "'");
+        }
+    }
+    if (options.dictPath.empty() == options.wordsPath.empty()) {
+        throw BadInput("give exactly one of --dict PATH and --words PATH");
+    }
+    if (options.boardPath.empty()) {
+        throw BadInput("--board PATH is missing");
+    }
+    return options;
+}
+
+std::string ReadInputFile(const std::string& what, const std::string& path) {
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        throw BadInput("cannot open or read the " + what + " " + path);
+    }
+    return *std::move(bytes);
+}
+
+std::string ToCp1251(const std::string& utf8, const std::string& where) {
+    try {
+        return Utf8ToCp1251(utf8);
+    } catch (const EncodingError& error) {
+        throw BadInput(where + ": " + error.what());
+    }
+}
+
+// A UTF-8 list, one word per line: the text before the first blank or tab. Empty words are
+// skipped (the search never produces one).
+void LoadWordList(const std::string& path, Dictionary& dict) {
+    const std::vector<std::string> lines = SplitTextLines(ReadInputFile("word list", path));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string utf8Word = lines[i].substr(0, lines[i].find_first_of(" \t"));
+        if (!utf8Word.empty()) {
+            dict.AddWord(ToCp1251(utf8Word, path + " line " + std::to_string(i + 1)));
+        }
+    }
+}
+
+void LoadDictionary(const BenchOptions& options, Dictionary& dict) {
+    if (!options.wordsPath.empty()) {
+        LoadWordList(options.wordsPath, dict);
+        return;
+    }
+    DescriptionMap descriptions;
+    try {
+        LoadDictionaryFile(options.dictPath, dict, descriptions);
+    } catch (const DictionaryFileError& error) {
+        throw BadInput("cannot open or read the dictionary file " + error.path());
+    }
+}
+
+// The board file's rows in Windows-1251: N rows of N characters, N from 3 to 16.
+std::vector<std::string> ReadBoardRows(const std::string& path) {
+    std::vector<std::string> rows = SplitTextLines(ReadInputFile("board file", path));
+    const int size = static_cast<int>(rows.size());
+    if (size < MinBoardSize || size > MaxBoardSize) {
+        throw BadInput("board " + path + " has " + std::to_string(size) + " lines; a board has " +
+                       std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize));
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = ToCp1251(rows[i], path + " line " + std::to_string(i + 1));
+        if (static_cast<int>(rows[i].size()) != size) {
+            throw BadInput("board " + path + " is not square: line " + std::to_string(i + 1) + " has " +
+                           std::to_string(rows[i].size()) + " characters, not " + std::to_string(size));
+        }
+    }
+    return rows;
+}
+
+class TextCell : public BoardCell {
+public:
+    explicit TextCell(std::string text) : text_(std::move(text)) {}
+    std::string CellText() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Cell controls for the board's rows: "." or a blank is an empty cell, any other character the
+// cell's text; the ring holds "#".
+std::vector<std::unique_ptr<TextCell>> MakeCells(const std::vector<std::string>& rows) {
+    const int full = static_cast<int>(rows.size()) + 2;
+    std::vector<std::unique_ptr<TextCell>> cells;
+    for (int r = 0; r < full; ++r) {
+        for (int c = 0; c < full; ++c) {
+            std::string text = "#";
+            if (r > 0 && c > 0 && r < full - 1 && c < full - 1) {
+                const char byte = rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
+                text = (byte == '.' || byte == ' ') ? std::string() : std::string(1, byte);
+            }
+            cells.push_back(std::make_unique<TextCell>(std::move(text)));
+        }
+    }
+    return cells;
+}
+
+std::set<std::string> ExcludedWords(const std::vector<std::string>& utf8Words) {
+    std::set<std::string> words;
+    for (const std::string& word : utf8Words) {
+        words.insert(ToCp1251(word, "--exclude '" + word + "'"));
+    }
+    return words;
+}
+
+// What the search button does: the position read afresh, the moves found and sorted.
+std::vector<Course> SearchMoves(GameBoard& board, const std::set<std::string>& excluded) {
+    board.Reset();
+    board.ReadCells();
+    board.SetExcluded(excluded);
+    std::vector<Course> moves;
+    board.FindMoves(&moves);
+    SortCourses(moves);
+    return moves;
+}
+
+std::string CellText(int row, int col) { return std::to_string(row) + "," + std::to_string(col); }
+
+std::string FormatMove(const Course& move, const Grid& grid) {
+    std::string line = Cp1251ToUtf8(CourseWord(move, grid));
+    line += '\t';
+    line += move.efficiency == NoEfficiency ? "-" : FloatToStr(move.efficiency);
+    line += '\t' + CellText(move.row, move.col);
+    line += '\t' + Cp1251ToUtf8(std::string(1, move.letter));
+    line += '\t';
+    for (size_t i = 0; i < move.path.size(); ++i) {
+        line += (i == 0 ? "" : " ") + CellText(move.path[i].first, move.path[i].second);
+    }
+    return line + '\n';
+}
+
+std::string FormatMoves(const std::vector<Course>& moves, const Grid& grid) {
+    std::string text;
+    for (const Course& move : moves) {
+        text += FormatMove(move, grid);
+    }
+    return text;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+void ReportTimes(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    const double median = times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    std::fprintf(stderr, "search over %zu runs: median %.3f ms, minimum %.3f ms\n", times.size(), median,
+                 times.front());
+}
+
+int Run(const std::vector<std::string>& args) {
+    const BenchOptions options = ParseArguments(args);
+    Dictionary dict;
+    LoadDictionary(options, dict);
+    const std::vector<std::string> rows = ReadBoardRows(options.boardPath);
+    const std::set<std::string> excluded = ExcludedWords(options.excludeWords);
+
+    if (options.efficiencyDepth) {
+        std::fprintf(stderr, "krovena-bench: --efficiency is not available yet\n");
+        return ExitNotAvailable;
+    }
+
+    const std::vector<std::unique_ptr<TextCell>> cells = MakeCells(rows);
+    std::vector<BoardCell*> cellPointers;
+    for (const auto& cell : cells) {
+        cellPointers.push_back(cell.get());
+    }
+    GameBoard board(cellPointers, static_cast<int>(rows.size()), &dict);
+
+    std::vector<Course> moves;
+    std::vector<double> times;
+    for (int run = 0; run < options.repeat; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        moves = SearchMoves(board, excluded);
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    const std::string output = FormatMoves(moves, board.grid);
+    std::fwrite(output.data(), 1, output.size(), stdout);
+    if (options.reportTimes) {
+        ReportTimes(times);
+    }
+    return 0;
+}
+
+// One line, whatever the message holds.
+std::string OneLine(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const BadInput& error) {
+        std::fprintf(stderr, "krovena-bench: %s\n", OneLine(error.what()).c_str());
+        return ExitBadInput;
+    }
+}
