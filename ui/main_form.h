@@ -65,7 +65,8 @@ public:
 
     // Dictionary file.
     void LoadDictionary();
-    void StoreDictionary();
+    // False when the file could not be written; it then keeps its previous content.
+    bool StoreDictionary();
 
     // State file.
     bool LoadSnapshot();
@@ -191,8 +192,8 @@ private:
     bool firstShowDone_ = false;
 };
 
-// Deletes the state file beside the executable when it exists; false when there was none or
-// it could not be deleted.
+// Deletes the state file beside the executable when it exists: true when there was one (also
+// when it could not be deleted), false when there was none.
 bool DeleteSnapshot();
 
 // Refills the game tab's player combo box from the main window's player list.

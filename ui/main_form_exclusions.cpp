@@ -1,12 +1,57 @@
-// The exclusion list: words that the search does not offer again.
+// The exclusion list: words that the search does not offer again, as a rule the words already
+// played on the board.
 #include "ui/main_form.h"
 
-void TMainForm::AddExcludeClick(QObject* /*Sender*/) {}
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 
-void TMainForm::ClearExcludeClick(QObject* /*Sender*/) {}
+#include "ui/application.h"
+#include "ui/qt_text.h"
+#include "ui/typed_word.h"
 
-void TMainForm::ExcludeEditKeyDown(QObject* /*Sender*/, VirtualKey& /*Key*/, Qt::KeyboardModifiers /*Shift*/) {}
+namespace {
 
-void TMainForm::ExcludeListKeyDown(QObject* /*Sender*/, VirtualKey& /*Key*/, Qt::KeyboardModifiers /*Shift*/) {}
+const char* const NotCp1251Text =
+    "Слово содержит знаки, которых нет в кодировке Windows-1251; оно не добавлено в исключения.";
 
-void TMainForm::ExcludeListClick(QObject* /*Sender*/) {}
+}   // namespace
+
+void TMainForm::AddExcludeClick(QObject* /*Sender*/)
+{
+    std::string word;
+    if (!TypedWordKey(ExcludeEdit->text(), word)) {
+        ShowMessage(QString::fromUtf8(NotCp1251Text));
+        return;
+    }
+    if (word.empty()) return;
+    ExcludeList->addItem(Cp1251ToQString(word));
+    ExcludeEdit->clear();
+}
+
+void TMainForm::ClearExcludeClick(QObject* /*Sender*/)
+{
+    ExcludeList->clear();
+}
+
+void TMainForm::ExcludeEditKeyDown(QObject* Sender, VirtualKey& Key, Qt::KeyboardModifiers /*Shift*/)
+{
+    if (Key == Vk::Return) AddExcludeClick(Sender);
+}
+
+// Deletes the selected item, if any, and leaves none selected.
+void TMainForm::ExcludeListKeyDown(QObject* /*Sender*/, VirtualKey& Key, Qt::KeyboardModifiers /*Shift*/)
+{
+    if (Key != Vk::Delete) return;
+    for (int i = ExcludeList->count() - 1; i >= 0; --i) {
+        if (ExcludeList->item(i)->isSelected()) delete ExcludeList->takeItem(i);
+    }
+    ExcludeList->clearSelection();
+}
+
+void TMainForm::ExcludeListClick(QObject* /*Sender*/)
+{
+    const QListWidgetItem* selected = ExcludeList->currentItem();
+    if (selected == nullptr) return;
+    DescriptionText->setPlainText(DescriptionForWord(Descriptions, selected->text()));
+}

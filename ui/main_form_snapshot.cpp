@@ -1,17 +1,102 @@
-// The state file "snapshot.data": written at every search, read at start-up, deleted at close.
+// The state file "snapshot.data": the board and the exclusion list as they stood at the start
+// of the last search, written at every search, read at start-up, deleted at a normal close.
+// A run that ends any other way leaves it behind, and the next start shows that board again.
 #include "ui/main_form.h"
 
-bool TMainForm::LoadSnapshot()
+#include <QListWidget>
+
+#include <exception>
+#include <string_view>
+
+#include "platform/file_routines.h"
+#include "platform/ini_file.h"
+#include "ui/cell_edit.h"
+#include "ui/list_box.h"
+#include "ui/qt_text.h"
+#include "ui/snapshot_text.h"
+
+namespace {
+
+constexpr std::string_view SnapshotSection = "LAST";
+constexpr int DefaultBoardSize = 5;
+// The sizes the board builder accepts; a file holding any other size gives the default board.
+constexpr int MinBoardSize = 1;
+constexpr int MaxBoardSize = 16;
+
+std::string SnapshotPath()
 {
-    return false;
+    return ExecutableDir() + "snapshot.data";
 }
 
+std::string SymbolKey(size_t index)
+{
+    return "SYMBOL" + std::to_string(index);
+}
+
+bool IsBorderCell(size_t index, int fullBoardSize)
+{
+    const size_t full = static_cast<size_t>(fullBoardSize);
+    const size_t row = index / full;
+    const size_t col = index % full;
+    return row == 0 || col == 0 || row == full - 1 || col == full - 1;
+}
+
+// A border cell shows "#" or nothing; whatever else a foreign file holds there counts as "#".
+std::string BorderCellText(const std::string& stored)
+{
+    return stored.empty() ? std::string() : std::string("#");
+}
+
+}   // namespace
+
+// The whole file is replaced once, at the end, so that a crash during the search finds either
+// the previous state or this one. Nothing is reported: the search goes on either way.
 bool TMainForm::SaveSnapshot()
 {
-    return false;
+    try {
+        TIniFile ini(SnapshotPath());
+        ini.WriteInteger(SnapshotSection, "BOARD_SIZE", CurrentBoardSize);
+        ini.WriteInteger(SnapshotSection, "FULL_BOARD_SIZE", FullBoardSize);
+        ini.WriteString(SnapshotSection, "EXCLUDE_WORDS", ListToSpaces(ListBoxItems(*ExcludeList)));
+        for (size_t i = 0; i < HelperCells.size(); ++i) {
+            ini.WriteString(SnapshotSection, SymbolKey(i), HelperCells[i]->CellText());
+        }
+        return ini.UpdateFile();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The full size always follows the inner size: whatever FULL_BOARD_SIZE says, every reach of
+// a cell by row and column stays inside the cells just built.
+bool TMainForm::LoadSnapshot()
+{
+    const std::string path = SnapshotPath();
+    if (!FileExists(path)) return false;
+    TIniFile ini(path);
+
+    int n = ini.ReadInteger(SnapshotSection, "BOARD_SIZE", DefaultBoardSize);
+    if (n < MinBoardSize || n > MaxBoardSize) n = DefaultBoardSize;
+    CurrentBoardSize = n;
+    FullBoardSize = n + 2;
+
+    ExcludeList->clear();
+    for (const std::string& item : LinesToItems(SpacesToLines(ini.ReadString(SnapshotSection, "EXCLUDE_WORDS", "")))) {
+        ExcludeList->addItem(Cp1251ToQString(item));
+    }
+
+    CreateHelperBoard();
+    for (size_t i = 0; i < HelperCells.size(); ++i) {
+        const std::string stored = ini.ReadString(SnapshotSection, SymbolKey(i), "");
+        HelperCells[i]->SetCellText(IsBorderCell(i, FullBoardSize) ? BorderCellText(stored) : stored);
+    }
+    return true;
 }
 
 bool DeleteSnapshot()
 {
-    return false;
+    const std::string path = SnapshotPath();
+    if (!FileExists(path)) return false;
+    DeleteFile(path);
+    return true;
 }

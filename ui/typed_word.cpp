@@ -1,0 +1,18 @@
+#include "ui/typed_word.h"
+
+#include "platform/text_routines.h"
+#include "ui/qt_text.h"
+
+bool TypedWordKey(const QString& typed, std::string& key)
+{
+    if (!FitsCp1251(typed)) return false;
+    key = AnsiUpperCase(Trim(QStringToCp1251(typed)));
+    return true;
+}
+
+QString DescriptionForWord(const DescriptionMap& descriptions, const QString& word)
+{
+    if (!FitsCp1251(word)) return QString();
+    const auto found = descriptions.find(QStringToCp1251(word));
+    return found == descriptions.end() ? QString() : Cp1251ToQString(found->second);
+}

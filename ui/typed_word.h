@@ -1,0 +1,16 @@
+#pragma once
+// Words that the user types (exclusion list, dictionary editor) and their descriptions.
+#include <QString>
+
+#include <string>
+
+#include "engine/dictionary_file.h"
+
+// The word as the program stores it: without blanks and control characters at either end, in
+// upper case over Windows-1251. False, and key untouched, when the text holds a character that
+// Windows-1251 cannot hold.
+bool TypedWordKey(const QString& typed, std::string& key);
+
+// The description of the word, empty when the map has no entry for it (also when the word
+// holds characters that Windows-1251 cannot hold). The lookup never adds an entry.
+QString DescriptionForWord(const DescriptionMap& descriptions, const QString& word);
