@@ -1,6 +1,117 @@
 #include "ui/gamer_form_add.h"
 
-TGamerFormAdd::TGamerFormAdd(QObject* /*owner*/) : QWidget(nullptr)
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/str_to_int.h"
+#include "platform/text_routines.h"
+#include "ui/gamers_data.h"
+#include "ui/globals.h"
+#include "ui/main_form.h"
+#include "ui/qt_text.h"
+
+namespace {
+
+constexpr int MinBoardSize = 3;
+constexpr int MaxBoardSize = 16;
+constexpr int MaxLevel = 10;
+
+QString BoardSizeText(std::uint32_t n)
+{
+    const QString side = QString::number(n);
+    return side + " x " + side;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(bounds);
+    return box;
+}
+
+}   // namespace
+
+TGamerFormAdd::TGamerFormAdd(QObject* /*owner*/)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("GamerFormAdd");
+    setWindowTitle(QStringLiteral("Добавление игрока"));
+    setFixedSize(286, 164);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    GamerNameLabel = MakeLabel(this, "GamerNameLabel", QStringLiteral("Игрок"), 24, 24);
+    GamerName = new QLineEdit(this);
+    GamerName->setObjectName("GamerName");
+    GamerName->setGeometry(64, 16, 193, 21);
+
+    GamerLevelLabel = MakeLabel(this, "GamerLevelLabel", QStringLiteral("Сложность"), 24, 64);
+    GameLevel = MakeComboBox(this, "GameLevel", QRect(181, 56, 76, 21));
+    for (int level = 0; level <= MaxLevel; ++level) GameLevel->addItem(QString::number(level));
+
+    BoardSizeLabel = MakeLabel(this, "BoardSizeLabel",
+                               QStringLiteral("Размер доски по умолчанию"), 24, 96);
+    BoardSize = MakeComboBox(this, "BoardSize", QRect(181, 87, 77, 21));
+    for (int n = MinBoardSize; n <= MaxBoardSize; ++n) BoardSize->addItem(BoardSizeText(n));
+
+    GameLevel->setCurrentIndex(-1);
+    GameLevel->setEditText("0");
+    BoardSize->setCurrentIndex(-1);
+    BoardSize->setEditText(BoardSizeText(5));
+
+    SaveGamerButton = new QPushButton(QStringLiteral("Сохранить игрока"), this);
+    SaveGamerButton->setObjectName("SaveGamerButton");
+    SaveGamerButton->setGeometry(65, 128, 193, 25);
+    connect(SaveGamerButton, &QPushButton::clicked, this,
+            [this] { SaveGamerButtonClick(SaveGamerButton); });
+
+    setTabOrder(GamerName, GameLevel);
+    setTabOrder(GameLevel, BoardSize);
+    setTabOrder(BoardSize, SaveGamerButton);
+}
+
+void TGamerFormAdd::LoadGamer(const std::string& name)
+{
+    const Gamer gamer = MainForm->GamerList.FindByName(name);
+    GamerName->setText(Cp1251ToQString(name));
+    GameLevel->setEditText(QString::number(gamer.level));
+    BoardSize->setEditText(BoardSizeText(gamer.boardSize));
+}
+
+void TGamerFormAdd::SaveGamerButtonClick(QObject* /*Sender*/)
+{
+    Gamer gamer;
+    gamer.name = QStringToCp1251(GamerName->text());
+    gamer.level = static_cast<std::uint32_t>(StrToInt(QStringToCp1251(GameLevel->currentText())));
+    const std::string sizeText = QStringToCp1251(BoardSize->currentText().left(2));
+    gamer.boardSize = static_cast<std::uint32_t>(StrToInt(Trim(sizeText)));
+    UpdateGamer(MainForm->GamerList, gamer);
+    RefreshGamersList();
+    close();
+}
+
+void ShowGamerDialog(TGamerFormAdd* dialog)
+{
+    if (!dialog->isVisible() && MainForm != nullptr) {
+        QRect frame = dialog->frameGeometry();
+        frame.moveCenter(MainForm->frameGeometry().center());
+        dialog->move(frame.topLeft());
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }

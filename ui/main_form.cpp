@@ -69,6 +69,7 @@ QComboBox* MakeCombo(QWidget* page, const char* name, const QStringList& items, 
     auto* combo = Make<QComboBox>(page, name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);   // every typed character reaches the text as typed
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
@@ -367,6 +368,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         if (watched == DictWord) DictWordClick(DictWord);
         if (watched == SiteUrl) SiteUrlClick(SiteUrl);
     }
+    if (watched == SiteUrl && (type == QEvent::Enter || type == QEvent::Leave))
+        ShowSiteUrlFont(type == QEvent::Enter);
     return false;
 }
 

@@ -93,6 +93,8 @@ public:
     // Manual tab.
     void AboutShow(QObject* Sender);
     void SiteUrlClick(QObject* Sender);
+    // The link's look: its normal font, or its hover font while the pointer is over it.
+    void ShowSiteUrlFont(bool hover);
 
     // Game tab.
     void GamerAddButtonClick(QObject* Sender);
@@ -198,6 +200,10 @@ bool DeleteSnapshot();
 
 // Refills the game tab's player combo box from the main window's player list.
 void RefreshGamersList();
+
+// Empties the cells of a board of full side F (border ring included): black on white, the
+// border cells "#" again.
+void ClearBoardCells(const std::vector<TEdit*>& cells, int full);
 
 // The part of a result row before its first blank or tab (the whole row when it has neither).
 std::string FirstWord(const std::string& row);

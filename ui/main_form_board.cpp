@@ -77,6 +77,8 @@ bool ReadCellPosition(const TEdit& cell, const QWidget& page, CellPosition& posi
 void TMainForm::CreateBoard(int n, QWidget* parent, bool hideForm, std::vector<TEdit*>& cells)
 {
     // The rebuild is not painted cell by cell: painting is held until the board stands.
+    // The cells are about to go: the letter keyboard must not keep one as its target.
+    if (KeyboardForm != nullptr) KeyboardForm->DropTarget();
     if (hideForm) setUpdatesEnabled(false);
     const int full = n + 2;
 
@@ -179,18 +181,7 @@ void TMainForm::CellDblClick(QObject* Sender)
 
 void TMainForm::ClearGridClick(QObject* /*Sender*/)
 {
-    const int full = FullBoardSize;
-    for (int row = 0; row < full; ++row) {
-        for (int col = 0; col < full; ++col) {
-            const size_t index = static_cast<size_t>(row) * full + col;
-            if (index >= HelperCells.size()) return;
-            TEdit* cell = HelperCells[index];
-            cell->SetCellText("");
-            cell->SetFontColor(clBlack);
-            cell->SetColor(clWhite);
-            if (row == 0 || col == 0 || row == full - 1 || col == full - 1) cell->SetCellText("#");
-        }
-    }
+    ClearBoardCells(HelperCells, FullBoardSize);
 }
 
 void TMainForm::BoardSizeChange(QObject* /*Sender*/)
