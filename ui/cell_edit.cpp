@@ -80,8 +80,12 @@ void TEdit::ApplyColors()
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
     if (OnKeyDown) {
+        // Moving the focus away drops the selection; the key still acts on what was selected.
+        const int selectionStart = this->selectionStart();
+        const int selectionLength = static_cast<int>(selectedText().size());
         VirtualKey key = VirtualKeyOf(*event);
         OnKeyDown(this, key, event->modifiers());
+        if (selectionStart >= 0 && !hasSelectedText()) setSelection(selectionStart, selectionLength);
     }
     QLineEdit::keyPressEvent(event);
 }

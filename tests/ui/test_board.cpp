@@ -1,0 +1,280 @@
+// The board cells: typing across cells, the key table at the board's edges, one upper-case
+// Windows-1251 character per cell, clearing, and the size change with the window's size.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/game_board.h"
+#include "support/krovena_fixture.h"
+#include "ui/cell_edit.h"
+#include "ui/globals.h"
+#include "ui/main_form.h"
+
+namespace {
+
+
+}   // namespace
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+class BoardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedWordLandsAcrossCellsInUpperCase();
+    void keyMovesTheFocus_data();
+    void keyMovesTheFocus();
+    void backspaceMovesBackAndNextLetterReplaces();
+    void cellKeepsOneCharacter();
+    void cellRefusesCharactersOutsideWindows1251();
+    void clearGridEmptiesCellsAndColours();
+    void sizeChangeRebuildsBoardAndWindow();
+    void sizeTypedDigitByDigitAndBadSizes();
+
+private:
+    TEdit* Focused() const { return qobject_cast<TEdit*>(QApplication::focusWidget()); }
+    void FocusCell(int row, int col) const;
+
+    std::unique_ptr<KrovenaFixture> program_;
+};
+
+void BoardTest::init()
+{
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary({{"КОТ", "зверь"}});
+    program_->CreateWindows();
+}
+
+void BoardTest::cleanup()
+{
+    program_.reset();
+}
+
+void BoardTest::FocusCell(int row, int col) const
+{
+    program_->Cell(row, col)->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), program_->Cell(row, col));
+}
+
+void BoardTest::typedWordLandsAcrossCellsInUpperCase()
+{
+    FocusCell(1, 4);
+    TypeText("кот");
+    QCOMPARE(program_->Cell(1, 4)->text(), QStringLiteral("К"));
+    QCOMPARE(program_->Cell(1, 5)->text(), QStringLiteral("О"));
+    QCOMPARE(program_->Cell(2, 1)->text(), QStringLiteral("Т"));   // the row wraps to the next one
+    QCOMPARE(Focused(), program_->Cell(2, 2));
+
+    // The last cell keeps the focus and takes the letter.
+    FocusCell(5, 5);
+    TypeText("ы");
+    QCOMPARE(program_->Cell(5, 5)->text(), QStringLiteral("Ы"));
+    QCOMPARE(Focused(), program_->Cell(5, 5));
+
+    // A blank empties a cell reached by a step, and moves on.
+    FocusCell(1, 3);
+    PressKey(Qt::Key_Right);
+    QCOMPARE(program_->Cell(1, 4)->selectedText(), QStringLiteral("К"));
+    TypeText(" ");
+    QCOMPARE(program_->Cell(1, 4)->text(), QString());
+    QCOMPARE(Focused(), program_->Cell(1, 5));
+    QCOMPARE(program_->Cell(1, 5)->selectedText(), QStringLiteral("О"));
+}
+
+void BoardTest::keyMovesTheFocus_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("toRow");
+    QTest::addColumn<int>("toCol");
+
+    QTest::newRow("down") << 2 << 3 << Qt::Key_Down << 3 << 3;
+    QTest::newRow("up") << 3 << 3 << Qt::Key_Up << 2 << 3;
+    QTest::newRow("down in the last row") << 5 << 2 << Qt::Key_Down << 5 << 2;
+    QTest::newRow("up in the first row") << 1 << 2 << Qt::Key_Up << 1 << 2;
+    QTest::newRow("right at a row's end") << 2 << 5 << Qt::Key_Right << 3 << 1;
+    QTest::newRow("left at a row's start") << 3 << 1 << Qt::Key_Left << 2 << 5;
+    QTest::newRow("left in the first cell") << 1 << 1 << Qt::Key_Left << 1 << 1;
+    QTest::newRow("backspace in the first cell") << 1 << 1 << Qt::Key_Backspace << 1 << 1;
+    QTest::newRow("right in the last cell") << 5 << 5 << Qt::Key_Right << 5 << 5;
+    QTest::newRow("enter") << 4 << 4 << Qt::Key_Return << 4 << 5;
+    QTest::newRow("delete stays") << 4 << 4 << Qt::Key_Delete << 4 << 4;
+    QTest::newRow("escape stays") << 4 << 4 << Qt::Key_Escape << 4 << 4;
+    QTest::newRow("shift stays") << 4 << 4 << Qt::Key_Shift << 4 << 4;
+    QTest::newRow("tab") << 2 << 2 << Qt::Key_Tab << 2 << 3;
+    QTest::newRow("backtab") << 2 << 2 << Qt::Key_Backtab << 2 << 1;
+}
+
+void BoardTest::keyMovesTheFocus()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, toRow);
+    QFETCH(int, toCol);
+
+    FocusCell(row, col);
+    PressKey(key);
+    QCOMPARE(Focused(), program_->Cell(toRow, toCol));
+}
+
+void BoardTest::backspaceMovesBackAndNextLetterReplaces()
+{
+    program_->SetBoard({"АБВ.."});
+    FocusCell(1, 3);
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(Focused(), program_->Cell(1, 2));
+    QCOMPARE(program_->Cell(1, 2)->selectedText(), QStringLiteral("Б"));
+    TypeText("я");
+    QCOMPARE(program_->Cell(1, 2)->text(), QStringLiteral("Я"));
+    QCOMPARE(program_->Cell(1, 1)->text(), QStringLiteral("А"));
+    QCOMPARE(Focused(), program_->Cell(1, 3));
+}
+
+void BoardTest::cellKeepsOneCharacter()
+{
+    TEdit* cell = program_->Cell(2, 2);
+    FocusCell(2, 2);
+    QApplication::clipboard()->setText("ab");
+    cell->paste();
+    QCOMPARE(cell->text(), QStringLiteral("A"));
+
+    cell->clear();
+    QApplication::clipboard()->setText(" x");
+    cell->paste();
+    QCOMPARE(cell->text(), QString());
+
+    // A second character typed behind a letter leaves the first.
+    cell->setText("Д");
+    cell->setCursorPosition(1);
+    cell->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "е");
+    QApplication::sendEvent(cell, &press);
+    QCOMPARE(cell->text(), QStringLiteral("Д"));
+
+    // Digits and punctuation stay as typed.
+    FocusCell(3, 3);
+    TypeText("7.");
+    QCOMPARE(program_->Cell(3, 3)->text(), QStringLiteral("7"));
+    QCOMPARE(program_->Cell(3, 4)->text(), QStringLiteral("."));
+    QCOMPARE(program_->Cell(3, 3)->CellText(), std::string("7"));
+}
+
+void BoardTest::cellRefusesCharactersOutsideWindows1251()
+{
+    FocusCell(2, 2);
+    TypeText("中");
+    QCOMPARE(program_->Cell(2, 2)->text(), QString());
+    QApplication::clipboard()->setText("Ωж");
+    program_->Cell(4, 4)->paste();
+    QCOMPARE(program_->Cell(4, 4)->text(), QString());
+    // Windows-1251 holds the euro sign, and the cell takes it.
+    FocusCell(2, 2);
+    TypeText("€");
+    QCOMPARE(program_->Cell(2, 2)->text(), QStringLiteral("€"));
+    QCOMPARE(program_->Cell(2, 2)->CellText(), std::string("\x88"));
+}
+
+void BoardTest::clearGridEmptiesCellsAndColours()
+{
+    program_->SetBoard({"КОТ..", ".....", ".....", ".....", "....Я"});
+    program_->Cell(1, 2)->SetFontColor(clGreen);
+    program_->Cell(1, 2)->SetColor(clSkyBlue);
+    program_->Form().FindList->addItem("КОТ");
+    QTest::mouseClick(program_->Form().ClearGrid, Qt::LeftButton);
+
+    for (int row = 0; row < 7; ++row) {
+        for (int col = 0; col < 7; ++col) {
+            const TEdit* cell = program_->Cell(row, col);
+            const bool border = row == 0 || col == 0 || row == 6 || col == 6;
+            QCOMPARE(cell->text(), border ? QStringLiteral("#") : QString());
+            QCOMPARE(cell->FontColor(), clBlack);
+            QCOMPARE(cell->Color(), clWhite);
+        }
+    }
+    QCOMPARE(program_->Cell(1, 2)->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(program_->Form().FindList->count(), 1);
+}
+
+void BoardTest::sizeChangeRebuildsBoardAndWindow()
+{
+    TMainForm& form = program_->Form();
+    const auto outerSize = [&form] { return form.frameGeometry().size(); };
+    program_->SetBoard({"К"});
+    form.ExcludeList->addItem("КОТ");
+    form.FindList->addItem("КОТ");
+
+    form.BoardSize->setCurrentIndex(13);   // "16 x 16"
+    QCOMPARE(form.CurrentBoardSize, 16);
+    QCOMPARE(form.FullBoardSize, 18);
+    QCOMPARE(form.HelperCells.size(), size_t{324});
+    QCOMPARE(outerSize(), QSize(775, 645));
+    QCOMPARE(program_->Cell(1, 1)->geometry(), QRect(24, 24, 24, 24));
+    QCOMPARE(program_->Cell(16, 16)->geometry().bottomRight(), QPoint(407, 407));
+    QCOMPARE(program_->Cell(1, 1)->font().pointSize(), 15);
+    QCOMPARE(program_->Cell(1, 1)->text(), QString());
+    QCOMPARE(HelperBoard->boardSize, 16);
+    QCOMPARE(HelperBoard->cells.size(), size_t{324});
+    QCOMPARE(form.FindList->count(), 0);
+    QCOMPARE(form.ExcludeList->count(), 1);
+    QCOMPARE(form.BoardSize->currentText(), QStringLiteral("16 x 16"));
+
+    // The lists and the buttons along the bottom keep to the page's edges.
+    QCOMPARE(form.HelpTab->width() - form.ExcludeList->geometry().right(), 594 - (443 + 150) + 1);
+    QCOMPARE(form.HelpTab->height() - form.Search->geometry().bottom(), 418 - (318 + 91) + 1);
+    QVERIFY(form.FindList->geometry().left() > program_->Cell(17, 17)->geometry().right());
+
+    form.BoardSize->setCurrentIndex(2);   // "5 x 5"
+    QCOMPARE(outerSize(), QSize(610, 480));
+    QCOMPARE(program_->Cell(1, 1)->geometry(), QRect(36, 36, 36, 36));
+    form.BoardSize->setCurrentIndex(0);   // "3 x 3"
+    QCOMPARE(outerSize(), QSize(580, 450));
+    QCOMPARE(form.HelperCells.size(), size_t{25});
+
+    // Choosing the size the board has rebuilds it all the same.
+    program_->SetBoard({"Ж"});
+    form.BoardSize->setCurrentIndex(-1);
+    form.BoardSize->setCurrentIndex(0);
+    QCOMPARE(program_->Cell(1, 1)->text(), QString());
+}
+
+void BoardTest::sizeTypedDigitByDigitAndBadSizes()
+{
+    TMainForm& form = program_->Form();
+    QLineEdit* sizeText = form.BoardSize->lineEdit();
+    sizeText->setFocus();
+    sizeText->clear();   // deleting the whole text changes nothing
+    QCOMPARE(form.CurrentBoardSize, 5);
+
+    QTest::keyClick(sizeText, Qt::Key_1);
+    QCOMPARE(form.CurrentBoardSize, 1);
+    QCOMPARE(form.HelperCells.size(), size_t{9});
+    QTest::keyClick(sizeText, Qt::Key_2);
+    QCOMPARE(form.CurrentBoardSize, 12);
+    QCOMPARE(form.HelperCells.size(), size_t{196});
+    QCOMPARE(HelperBoard->boardSize, 12);
+
+    // Sizes below 1 or above 16, and texts that are no number, change nothing.
+    for (const char* text : {"0", "-3", "17", "99", "ab", "$", ""}) {
+        form.BoardSize->setEditText(text);
+        QCOMPARE(form.CurrentBoardSize, 12);
+        QCOMPARE(form.HelperCells.size(), size_t{196});
+    }
+    // Typed 7x7 rebuilds once, for its first character; then its first two characters are no
+    // number.
+    sizeText->clear();
+    QTest::keyClicks(sizeText, "7x7");
+    QCOMPARE(form.CurrentBoardSize, 7);
+    QCOMPARE(form.HelperCells.size(), size_t{81});
+}
+
+QTEST_MAIN(BoardTest)
+#include "test_board.moc"

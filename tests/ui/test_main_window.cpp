@@ -1,0 +1,285 @@
+// The main window as the program starts it: controls, sizes, the start-up routine, errors
+// shown by the application object, and the fatal missing dictionary in a child process.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <iostream>
+
+#include "engine/game_board.h"
+#include "platform/file_routines.h"
+#include "platform/str_to_int.h"
+#include "support/krovena_fixture.h"
+#include "ui/application.h"
+#include "ui/cell_edit.h"
+#include "ui/globals.h"
+#include "ui/main_form.h"
+
+namespace {
+
+const char* const ChildOption = "--run-program-in";
+bool childMode = false;
+
+// In the child the program runs as it is; only its message boxes are answered, from inside,
+// and reported on standard output.
+void AnswerMessageBoxesInChild()
+{
+    if (!childMode) return;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        const bool ownerVisible = MainForm != nullptr && MainForm->isVisible();
+        std::cout << "BOX " << (ownerVisible ? "over-visible-window " : "no-window ")
+                  << box->text().toStdString() << std::endl;
+        box->accept();
+    });
+    timer->start(20);
+}
+Q_COREAPP_STARTUP_FUNCTION(AnswerMessageBoxesInChild)
+
+// An event handler that raises the class library's conversion error.
+class FailingReceiver : public QObject {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User) StrToInt("abc");
+        return QObject::event(event);
+    }
+};
+
+}   // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithDefaultBoardWithoutStateFile();
+    void designedControlsCarryTheirNamesAndTexts();
+    void userCannotResizeOrMaximise();
+    void onTopKeepsPositionAndSize();
+    void errorDuringStartUpIsShownAndTheProgramGoesOn();
+    void errorInAnEventHandlerIsShownAndTheLoopGoesOn();
+    void missingDictionaryEndsTheProgramWithExitCode1();
+};
+
+void MainWindowTest::startsWithDefaultBoardWithoutStateFile()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({{"КОТ", "зверь"}});
+    program.CreateWindows();
+    TMainForm& form = program.Form();
+
+    QCOMPARE(form.CurrentBoardSize, 5);
+    QCOMPARE(form.FullBoardSize, 7);
+    QCOMPARE(form.HelperCells.size(), size_t{49});
+    QVERIFY(form.GameCells.empty());
+    QCOMPARE(form.AppDir, program.Dir().toStdString());
+    QCOMPARE(form.DictPath, program.PathOf("dict.txt").toStdString());
+    QCOMPARE(form.MembersPath, program.PathOf("members.info").toStdString());
+    QCOMPARE(form.Descriptions.size(), size_t{1});
+    QVERIFY(!form.SearchRunning);
+    QVERIFY(HelperBoard != nullptr);
+    QCOMPARE(HelperBoard->boardSize, 5);
+    QCOMPARE(HelperBoard->fullBoardSize, 7);
+    QVERIFY(GameSheetBoard == nullptr);
+    QVERIFY(form.isVisible());
+
+    // The first build keeps the designed size; the cells are 36 pixels, named by row and column.
+    QCOMPARE(form.size(), QSize(602, 446));
+    for (int row = 0; row < 7; ++row) {
+        for (int col = 0; col < 7; ++col) {
+            const TEdit* cell = program.Cell(row, col);
+            QCOMPARE(cell->objectName(), QStringLiteral("HelpTabedit%1_%2").arg(row).arg(col));
+            QCOMPARE(cell->geometry(), QRect(col * 36, row * 36, 36, 36));
+            const bool border = row == 0 || col == 0 || row == 6 || col == 6;
+            QCOMPARE(cell->isHidden(), border);
+            QCOMPARE(cell->text(), border ? QStringLiteral("#") : QString());
+        }
+    }
+    const QFont cellFont = program.Cell(1, 1)->font();
+    QVERIFY(cellFont.bold());
+    QCOMPARE(cellFont.pointSize(), 23);
+    QVERIFY(QFontInfo(cellFont).fixedPitch());
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Krovena"));
+    QCOMPARE(form.BodyPages->currentWidget(), form.HelpTab);
+    QVERIFY(!form.BodyPages->isTabVisible(form.BodyPages->indexOf(form.GameSheet)));
+    QCOMPARE(form.BodyPages->tabText(form.BodyPages->indexOf(form.About)), QStringLiteral("Справка"));
+    QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5x5"));
+    QCOMPARE(form.BoardSize->currentIndex(), -1);
+    QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("1"));
+    QVERIFY(form.DeepLevel->isEnabled());
+    QVERIFY(form.ShowBestMove->isChecked());
+    QVERIFY(!form.OnTop->isChecked());
+    QCOMPARE(form.Progress->value(), 0);
+}
+
+void MainWindowTest::designedControlsCarryTheirNamesAndTexts()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({});
+    program.CreateWindows();
+    TMainForm& form = program.Form();
+
+    const std::vector<std::pair<QWidget*, QString>> named = {
+        {form.ShowBestMove, "ShowBestMove"}, {form.Search, "Search"}, {form.OnTop, "OnTop"},
+        {form.FindList, "FindList"}, {form.ExcludeList, "ExcludeList"}, {form.ExcludeEdit, "ExcludeEdit"},
+        {form.DescriptionText, "DescriptionText"}, {form.ClearGrid, "ClearGrid"},
+        {form.ClearFinds, "ClearFinds"}, {form.ClearExclude, "ClearExclude"}, {form.BoardSize, "BoardSize"},
+        {form.AddExclude, "AddExclude"}, {form.Progress, "Progress"}, {form.DeepLevel, "DeepLevel"},
+        {form.ProcessAbort, "ProcessAbort"}, {form.UnSelect, "UnSelect"}, {form.DictWord, "DictWord"},
+        {form.DictDescription, "DictDescription"}, {form.WriteToDict, "WriteToDict"},
+        {form.RemoveFromDict, "RemoveFromDict"}, {form.SaveDictionary, "SaveDictionary"},
+        {form.SearchWords, "SearchWords"}, {form.InfoByAction, "InfoByAction"},
+        {form.LabelAboutComp, "LabelAboutComp"}, {form.sLabel1, "sLabel1"},
+        {form.GamerAddButton, "GamerAddButton"}, {form.GamerEditButton, "GamerEditButton"},
+        {form.NewGame, "NewGame"}, {form.FindUserList, "FindUserList"},
+        {form.FindComputerList, "FindComputerList"}, {form.DescrtiptionMemo, "DescrtiptionMemo"},
+        {form.Gamers, "Gamers"}, {form.sEdit1, "sEdit1"}, {form.UserMove, "UserMove"},
+        {form.Browser, "Browser"}, {form.AuthorLabel, "AuthorLabel"}, {form.SiteUrl, "SiteUrl"},
+    };
+    for (const auto& [control, name] : named) {
+        QVERIFY2(control != nullptr, qPrintable(name));
+        QCOMPARE(control->objectName(), name);
+        QCOMPARE(form.findChild<QWidget*>(name), control);
+    }
+
+    const std::vector<std::pair<QAbstractButton*, QString>> captions = {
+        {form.ShowBestMove, "Показать эффективность"}, {form.Search, "Поиск"}, {form.OnTop, "Поверх окон"},
+        {form.ClearGrid, "Очистить доску"}, {form.ClearFinds, "Очистить найденные"},
+        {form.ClearExclude, "Очистить исключения"}, {form.AddExclude, "Добавить в исключения"},
+        {form.ProcessAbort, "Стоп"}, {form.UnSelect, "Убрать выделение хода"},
+        {form.WriteToDict, "Записать в словарь"}, {form.RemoveFromDict, "Удалить из словаря"},
+        {form.SaveDictionary, "Сохранить изменения"},
+    };
+    for (const auto& [button, caption] : captions) QCOMPARE(button->text(), caption);
+    QCOMPARE(form.AuthorLabel->text(), QStringLiteral("Сайт программы:"));
+    QCOMPARE(form.BoardSize->count(), 14);
+    QCOMPARE(form.BoardSize->itemText(0), QStringLiteral("3 x 3"));
+    QCOMPARE(form.BoardSize->itemText(13), QStringLiteral("16 x 16"));
+    QCOMPARE(form.DeepLevel->count(), 5);
+    QCOMPARE(form.FindList->toolTip(), QStringLiteral("Список найденных слов"));
+
+    // Every control of the board tab lies inside its page, and the lists stay clear of the
+    // area that the board cells take.
+    for (QWidget* control : form.HelpTab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<TEdit*>(control) != nullptr) continue;
+        const QRect inside = form.HelpTab->rect().adjusted(0, -1, 0, 0);
+        QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
+    }
+}
+
+void MainWindowTest::userCannotResizeOrMaximise()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({});
+    program.CreateWindows();
+    TMainForm& form = program.Form();
+
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+    form.resize(900, 700);
+    QCOMPARE(form.size(), QSize(602, 446));
+}
+
+void MainWindowTest::onTopKeepsPositionAndSize()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({});
+    program.CreateWindows();
+    TMainForm& form = program.Form();
+    const QRect before = form.geometry();
+
+    QTest::mouseClick(form.OnTop, Qt::LeftButton);
+    QVERIFY(form.OnTop->isChecked());
+    QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.geometry(), before);
+
+    QTest::mouseClick(form.OnTop, Qt::LeftButton);
+    QVERIFY(!(form.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.geometry(), before);
+}
+
+void MainWindowTest::errorDuringStartUpIsShownAndTheProgramGoesOn()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({{"КОТ", ""}});
+    program.WriteTextFile("members.info", "first.gamer\r\nsecond.gamer\r\n");
+    program.WriteTextFile("first.gamer", "(Anna)(3)(7)\r\n");
+    program.WriteTextFile("second.gamer", "(Boris)(2)(big)\r\n");
+    MessageBoxCloser closer;
+    program.CreateWindows();
+    TMainForm& form = program.Form();
+
+    QVERIFY(closer.Seen());
+    QCOMPARE(closer.Icon(), QMessageBox::Critical);
+    QCOMPARE(closer.Text(), QStringLiteral("'big' is not a valid integer value"));
+    // What ran before the error stays; the player combo box is not filled.
+    QVERIFY(HelperBoard != nullptr);
+    QCOMPARE(form.GamerList.gamers.size(), size_t{1});
+    QCOMPARE(form.Gamers->count(), 0);
+    QVERIFY(GamerFormAdd != nullptr);
+    QVERIFY(KeyboardForm != nullptr);
+}
+
+void MainWindowTest::errorInAnEventHandlerIsShownAndTheLoopGoesOn()
+{
+    FailingReceiver receiver;
+    MessageBoxCloser closer;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &event);
+    QVERIFY(closer.Seen());
+    QCOMPARE(closer.Icon(), QMessageBox::Critical);
+    QCOMPARE(closer.Text(), QStringLiteral("'abc' is not a valid integer value"));
+}
+
+// The program entry runs in a child process from a folder without dict.txt. The child is this
+// test program started again: it runs the same entry as the krovena executable, and answers
+// its own message box from a timer, so that nothing waits for a user.
+void MainWindowTest::missingDictionaryEndsTheProgramWithExitCode1()
+{
+    KrovenaFixture folder;
+    folder.WriteTextFile("snapshot.data", "[LAST]\r\nBOARD_SIZE=5\r\n");
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {ChildOption, folder.Dir()});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY2(output.contains("BOX over-visible-window Не могу найти или открыть файл : " + folder.PathOf("dict.txt")),
+             qPrintable(output));
+    QCOMPARE(output.count("BOX "), 1);
+    QVERIFY(QFile::exists(folder.PathOf("snapshot.data")));
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], ChildOption) == 0) {
+        childMode = true;
+        OverrideExecutableDir(argv[2]);
+        int childArgc = 1;
+        return RunKrovena(childArgc, argv);
+    }
+    TApplication application(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_window.moc"
