@@ -55,7 +55,7 @@ void TIniFile::Load() {
         if (key.empty() || key.front() == ';') {
             sections_.back().lines.push_back(Line{{}, std::string(line)});
         } else {
-            sections_.back().lines.push_back(Line{std::string(key), std::string(TrimBlanks(line.substr(equals + 1)))});
+            sections_.back().lines.push_back(Line{std::string(key), std::string(line.substr(equals + 1))});
         }
     }
 }

@@ -9,8 +9,9 @@
 // of the file. Lines are written with CR LF; LF alone is read as well.
 //
 // Section and key names are compared without regard to ASCII letter case; blanks and tabs
-// around a name and around a value are not part of it. Lines that are neither a section nor a
-// key (comments, blank lines) are kept as they are.
+// around a name are not part of it. A value is every byte after the first "=" up to the line
+// end, blanks included, so it comes back exactly as it was written. Lines that are neither a
+// section nor a key (comments, blank lines) are kept as they are.
 #include <string>
 #include <string_view>
 #include <vector>

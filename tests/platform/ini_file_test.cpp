@@ -62,10 +62,10 @@ TEST_F(IniFileTest, RewriteKeepsEveryOtherLineInPlace) {
 }
 
 TEST_F(IniFileTest, ReadsValuesAndDefaults) {
-    WriteRaw("[LAST]\r\n  Word = two words \r\nEMPTY=\nEQ=a=b\n[NEXT]\nWORD=other\n");
+    WriteRaw("[LAST]\r\n  Word =two words  \r\nEMPTY=\nEQ=a=b\n[NEXT]\nWORD=other\n");
     TIniFile ini(path_);
-    EXPECT_EQ(ini.ReadString("LAST", "WORD", "d"), "two words");
-    EXPECT_EQ(ini.ReadString("last", "word", "d"), "two words");
+    EXPECT_EQ(ini.ReadString("LAST", "WORD", "d"), "two words  ") << "a value keeps its blanks";
+    EXPECT_EQ(ini.ReadString("last", "word", "d"), "two words  ");
     EXPECT_EQ(ini.ReadString("LAST", "EMPTY", "d"), "") << "a present key gives its empty value";
     EXPECT_EQ(ini.ReadString("LAST", "EQ", "d"), "a=b");
     EXPECT_EQ(ini.ReadString("LAST", "MISSING", "d"), "d");
