@@ -1,0 +1,309 @@
+// The search on the real window: the result rows with and without efficiency, the highlight,
+// clicks on rows, the stop button, a bad depth, and closing during the look-ahead.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/course.h"
+#include "support/krovena_fixture.h"
+#include "ui/cell_edit.h"
+#include "ui/globals.h"
+#include "ui/main_form.h"
+
+namespace {
+
+// С К О in row 3 and two empty cells after them; every other cell holds Ъ, which no word
+// uses. Т in (3, 4) makes СКОТ, КОТ and ОТ; after any of them КОТЫ is the best reply.
+const QStringList Position = {"ЪЪЪЪЪ", "ЪЪЪЪЪ", "СКО..", "ЪЪЪЪЪ", "ЪЪЪЪЪ"};
+
+const std::vector<DictionaryEntry> Words = {
+    {"СКОТ", "домашние животные"}, {"КОТ", "зверь"}, {"ОТ", "предлог"}, {"КОТЫ", "много котов"},
+};
+
+QStringList Rows(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+}   // namespace
+
+class SearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutEfficiencyListsLongestFirst();
+    void withEfficiencyListsBestFirst();
+    void nothingFound();
+    void excludedWordsAreNotOffered();
+    void clickHighlightsTheMoveAndShowsItsDescription();
+    void trailingRowRemovesHighlightAndAddsNoDescription();
+    void doubleClickAddsTheWordToExclusions();
+    void searchKeepsTheHighlightedLetterAsPartOfThePosition();
+    void stopDuringDeepLookAheadListsNothing();
+    void depthOutsideZeroToFiveIsRefusedWithAMessage();
+    void closingDuringLookAheadStopsItAndDeletesTheStateFile();
+
+private:
+    TMainForm& Form() const { return program_->Form(); }
+    TEdit* Cell(int row, int col) const { return program_->Cell(row, col); }
+    void Search() const { QTest::mouseClick(Form().Search, Qt::LeftButton); }
+    void SetEfficiency(bool on) const;
+    void VerifyPlain(int row, int col) const;
+    void VerifyHighlight(int row, int col, TColor font) const;
+
+    std::unique_ptr<KrovenaFixture> program_;
+};
+
+void SearchTest::init()
+{
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary(Words);
+    program_->CreateWindows();
+    program_->SetBoard(Position);
+}
+
+void SearchTest::cleanup()
+{
+    program_.reset();
+}
+
+void SearchTest::SetEfficiency(bool on) const
+{
+    if (Form().ShowBestMove->isChecked() != on) QTest::mouseClick(Form().ShowBestMove, Qt::LeftButton);
+    QCOMPARE(Form().ShowBestMove->isChecked(), on);
+    QCOMPARE(Form().DeepLevel->isEnabled(), on);
+}
+
+void SearchTest::VerifyPlain(int row, int col) const
+{
+    QCOMPARE(Cell(row, col)->FontColor(), clBlack);
+    QCOMPARE(Cell(row, col)->Color(), clWhite);
+}
+
+void SearchTest::VerifyHighlight(int row, int col, TColor font) const
+{
+    const TEdit* cell = Cell(row, col);
+    QCOMPARE(cell->FontColor(), font);
+    QCOMPARE(cell->Color(), clSkyBlue);
+    QCOMPARE(cell->palette().color(QPalette::Base), QColor(166, 202, 240));
+    QCOMPARE(cell->palette().color(QPalette::Text), font == clRed ? QColor(255, 0, 0) : QColor(0, 128, 0));
+}
+
+void SearchTest::withoutEfficiencyListsLongestFirst()
+{
+    SetEfficiency(false);
+    Search();
+    QCOMPARE(Rows(Form().FindList), QStringList({"СКОТ", "КОТ", "ОТ", ""}));
+    QCOMPARE(Form().FoundCourses.size(), size_t{3});
+    QVERIFY(Form().SearchRunning);
+    QVERIFY(Form().FindList->updatesEnabled());
+
+    // The list can be emptied while the moves stay; the next search fills it again.
+    QTest::mouseClick(Form().ClearFinds, Qt::LeftButton);
+    QCOMPARE(Form().FindList->count(), 0);
+    QCOMPARE(Form().FoundCourses.size(), size_t{3});
+    Search();
+    QCOMPARE(Form().FindList->count(), 4);
+}
+
+void SearchTest::withEfficiencyListsBestFirst()
+{
+    SetEfficiency(true);
+    Search();
+    QCOMPARE(Rows(Form().FindList), QStringList({"СКОТ 0", "КОТ -1", "ОТ -2", ""}));
+    QCOMPARE(Form().Progress->value(), 0);
+    QVERIFY(Form().Search->isEnabled());
+    QVERIFY(Form().BoardSize->isEnabled());
+    QVERIFY(!Form().LookAheadRunning());
+
+    // A depth of 0 scores every move by its own length.
+    Form().DeepLevel->setEditText("0");
+    Search();
+    QCOMPARE(Rows(Form().FindList), QStringList({"СКОТ 4", "КОТ 3", "ОТ 2", ""}));
+}
+
+void SearchTest::nothingFound()
+{
+    QTest::mouseClick(Form().ClearGrid, Qt::LeftButton);
+    SetEfficiency(false);
+    Search();
+    QCOMPARE(Form().FindList->count(), 0);
+    SetEfficiency(true);
+    Search();
+    QCOMPARE(Rows(Form().FindList), QStringList({""}));
+}
+
+void SearchTest::excludedWordsAreNotOffered()
+{
+    Form().ExcludeList->addItem("КОТ");
+    SetEfficiency(false);
+    Search();
+    QCOMPARE(Rows(Form().FindList), QStringList({"СКОТ", "ОТ", ""}));
+}
+
+void SearchTest::clickHighlightsTheMoveAndShowsItsDescription()
+{
+    Search();
+    ClickRow(Form().FindList, 0);
+    QCOMPARE(Form().DescriptionText->toPlainText(), QStringLiteral("домашние животные"));
+    QCOMPARE(Form().ExcludeEdit->text(), QStringLiteral("СКОТ"));
+    VerifyHighlight(3, 1, clGreen);
+    VerifyHighlight(3, 2, clGreen);
+    VerifyHighlight(3, 3, clGreen);
+    VerifyHighlight(3, 4, clRed);
+    QCOMPARE(Cell(3, 4)->text(), QStringLiteral("Т"));
+    VerifyPlain(3, 5);
+
+    // The next row: the earlier highlight goes, path letters stay, the added letter is shown again.
+    ClickRow(Form().FindList, 2);
+    QCOMPARE(Form().DescriptionText->toPlainText(), QStringLiteral("предлог"));
+    QCOMPARE(Form().ExcludeEdit->text(), QStringLiteral("ОТ"));
+    VerifyPlain(3, 1);
+    VerifyPlain(3, 2);
+    QCOMPARE(Cell(3, 1)->text(), QStringLiteral("С"));
+    VerifyHighlight(3, 3, clGreen);
+    VerifyHighlight(3, 4, clRed);
+    QCOMPARE(Cell(3, 4)->text(), QStringLiteral("Т"));
+
+    // Keyboard selection in the list acts as a click.
+    PressKey(Qt::Key_Up);
+    QCOMPARE(Form().ExcludeEdit->text(), QStringLiteral("КОТ"));
+
+    QTest::mouseClick(Form().UnSelect, Qt::LeftButton);
+    QCOMPARE(Cell(3, 4)->text(), QString());
+    for (int col = 1; col <= 5; ++col) VerifyPlain(3, col);
+    QCOMPARE(Cell(3, 3)->text(), QStringLiteral("О"));
+}
+
+void SearchTest::trailingRowRemovesHighlightAndAddsNoDescription()
+{
+    Search();
+    ClickRow(Form().FindList, 1);
+    const size_t descriptionCount = Form().Descriptions.size();
+    ClickRow(Form().FindList, 3);
+    QCOMPARE(Cell(3, 4)->text(), QString());
+    for (int col = 1; col <= 5; ++col) VerifyPlain(3, col);
+    QCOMPARE(Form().DescriptionText->toPlainText(), QString());
+    QCOMPARE(Form().ExcludeEdit->text(), QStringLiteral("КОТ"));
+    QCOMPARE(Form().Descriptions.size(), descriptionCount);
+    QVERIFY(Form().Descriptions.find("") == Form().Descriptions.end());
+}
+
+void SearchTest::doubleClickAddsTheWordToExclusions()
+{
+    Search();
+    DoubleClickRow(Form().FindList, 1);
+    QCOMPARE(Rows(Form().ExcludeList), QStringList({"КОТ"}));
+    QCOMPARE(Form().ExcludeEdit->text(), QString());
+    VerifyHighlight(3, 4, clRed);
+
+    // On the trailing row the edit box's own text is added.
+    Form().ExcludeEdit->setText(" скот ");
+    DoubleClickRow(Form().FindList, 3);
+    QCOMPARE(Rows(Form().ExcludeList), QStringList({"КОТ", "СКОТ"}));
+    QCOMPARE(Cell(3, 4)->text(), QString());
+}
+
+void SearchTest::searchKeepsTheHighlightedLetterAsPartOfThePosition()
+{
+    SetEfficiency(false);
+    Search();
+    ClickRow(Form().FindList, 1);
+    Search();
+    QCOMPARE(Cell(3, 4)->text(), QStringLiteral("Т"));
+    for (int col = 1; col <= 5; ++col) VerifyPlain(3, col);
+    // Т now stands in (3, 4): КОТЫ, and ОТ with О in (3, 5).
+    QCOMPARE(Rows(Form().FindList), QStringList({"КОТЫ", "ОТ", ""}));
+}
+
+void SearchTest::stopDuringDeepLookAheadListsNothing()
+{
+    TMainForm& form = Form();
+    form.DeepLevel->setEditText("5");
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        checked = true;
+        QVERIFY(form.LookAheadRunning());
+        QVERIFY(!form.Search->isEnabled());
+        QVERIFY(!form.BoardSize->isEnabled());
+        QVERIFY(!form.SaveDictionary->isEnabled());
+        QVERIFY(form.ProcessAbort->isEnabled());
+        // A second search and a size change are refused; the cells still take letters.
+        form.SearchClick(form.Search);
+        QCOMPARE(form.FoundCourses.size(), size_t{3});
+        form.BoardSize->setEditText("7 x 7");
+        QCOMPARE(form.CurrentBoardSize, 5);
+        Cell(1, 1)->setFocus();
+        Cell(1, 1)->selectAll();
+        TypeText("я");
+        QCOMPARE(Cell(1, 1)->text(), QStringLiteral("Я"));
+        QTest::mouseClick(form.ProcessAbort, Qt::LeftButton);
+    });
+    Search();
+
+    QVERIFY(checked);
+    QVERIFY(!form.SearchRunning);
+    QCOMPARE(form.FindList->count(), 0);
+    QVERIFY(form.FindList->updatesEnabled());
+    QCOMPARE(form.Progress->value(), 0);
+    QCOMPARE(form.FoundCourses.size(), size_t{3});
+    QCOMPARE(form.FoundCourses[1].efficiency, NoEfficiency);
+    QVERIFY(form.Search->isEnabled());
+    QVERIFY(form.BoardSize->isEnabled());
+    QVERIFY(form.SaveDictionary->isEnabled());
+
+    // A new search starts afresh.
+    Cell(1, 1)->setText("Ъ");
+    form.DeepLevel->setEditText("1");
+    Search();
+    QCOMPARE(Rows(form.FindList), QStringList({"СКОТ 0", "КОТ -1", "ОТ -2", ""}));
+}
+
+void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
+{
+    for (const char* depth : {"abc", "6", "-1", ""}) {
+        Form().DeepLevel->setEditText(depth);
+        MessageBoxCloser closer;
+        Search();
+        QVERIFY2(closer.Seen(), depth);
+        QCOMPARE(closer.Text(), QStringLiteral("Глубина расчёта должна быть целым числом от 0 до 5"));
+        QCOMPARE(Form().FindList->count(), 0);
+        QVERIFY(Form().FindList->updatesEnabled());
+        QVERIFY(Form().Search->isEnabled());
+        QVERIFY(!Form().LookAheadRunning());
+    }
+}
+
+void SearchTest::closingDuringLookAheadStopsItAndDeletesTheStateFile()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    TMainForm& form = Form();
+    form.DeepLevel->setEditText("5");
+    bool stateFileWritten = false;
+    QTimer::singleShot(0, [&] {
+        stateFileWritten = QFile::exists(program_->PathOf("snapshot.data"));
+        form.close();
+    });
+    Search();
+
+    QVERIFY(stateFileWritten);
+    QVERIFY(!QFile::exists(program_->PathOf("snapshot.data")));
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.SearchRunning);
+    QCOMPARE(form.FindList->count(), 0);
+    QVERIFY(!form.LookAheadRunning());
+}
+
+QTEST_MAIN(SearchTest)
+#include "test_search.moc"
