@@ -1,0 +1,168 @@
+// The exclusion list on the real window: adding with Enter and the button, removing with the
+// Delete key, emptying, descriptions, and what the search leaves out.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+#include "support/krovena_fixture.h"
+#include "ui/main_form.h"
+
+namespace {
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
+    return items;
+}
+
+void TypeIntoExcludeEdit(TMainForm& form, const QString& text)
+{
+    form.ExcludeEdit->setFocus();
+    TypeText(text);
+}
+
+// Each word typed and added with Enter.
+void AddWords(TMainForm& form, const QStringList& words)
+{
+    for (const QString& word : words) {
+        TypeIntoExcludeEdit(form, word);
+        PressKey(Qt::Key_Return);
+    }
+}
+
+}   // namespace
+
+class ExclusionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        program_ = std::make_unique<KrovenaFixture>();
+        program_->WriteDictionary({{"КОТ", "домашний зверь"}, {"КОЛ", "заострённая палка"}});
+        program_->CreateWindows();
+        form_ = &program_->Form();
+        form_->ShowBestMove->setChecked(false);
+    }
+    void cleanup()
+    {
+        program_.reset();
+        form_ = nullptr;
+    }
+
+    void enterAndButtonAddTheTrimmedWordInUpperCase();
+    void blankEntryAddsNothingAndKeepsTheBlanks();
+    void textOutsideTheCodePageIsRefusedWithAMessage();
+    void excludedWordIsNeverOfferedAndRepeatsCountOnce();
+    void deleteRemovesOnlyTheSelectedItem();
+    void clickShowsTheDescriptionWithoutAddingToTheMap();
+    void clearEmptiesTheListAndKeepsTheDescription();
+
+private:
+    std::unique_ptr<KrovenaFixture> program_;
+    TMainForm* form_ = nullptr;
+};
+
+void ExclusionsTest::enterAndButtonAddTheTrimmedWordInUpperCase()
+{
+    TypeIntoExcludeEdit(*form_, " дом ");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(Items(form_->ExcludeList), QStringList{"ДОМ"});
+    QCOMPARE(form_->ExcludeEdit->text(), QString());
+
+    TypeIntoExcludeEdit(*form_, "ёж и latin ");
+    QTest::mouseClick(form_->AddExclude, Qt::LeftButton);
+    QCOMPARE(Items(form_->ExcludeList), (QStringList{"ДОМ", "ЁЖ И LATIN"}));
+    QCOMPARE(form_->ExcludeEdit->text(), QString());
+
+    // No test against the list or the dictionary: the same word again is a second item.
+    TypeIntoExcludeEdit(*form_, "дом");
+    PressKey(Qt::Key_Enter);
+    QCOMPARE(Items(form_->ExcludeList), (QStringList{"ДОМ", "ЁЖ И LATIN", "ДОМ"}));
+}
+
+void ExclusionsTest::blankEntryAddsNothingAndKeepsTheBlanks()
+{
+    TypeIntoExcludeEdit(*form_, "   ");
+    PressKey(Qt::Key_Return);
+    QTest::mouseClick(form_->AddExclude, Qt::LeftButton);
+    QCOMPARE(form_->ExcludeList->count(), 0);
+    QCOMPARE(form_->ExcludeEdit->text(), QStringLiteral("   "));
+}
+
+void ExclusionsTest::textOutsideTheCodePageIsRefusedWithAMessage()
+{
+    TypeIntoExcludeEdit(*form_, QStringLiteral("кот€ω"));   // € is in Windows-1251, ω is not
+    MessageBoxCloser box;
+    PressKey(Qt::Key_Return);
+    QTRY_VERIFY(box.Seen());
+    QVERIFY(box.Text().contains(QStringLiteral("Windows-1251")));
+    QCOMPARE(form_->ExcludeList->count(), 0);
+    QCOMPARE(form_->ExcludeEdit->text(), QStringLiteral("кот€ω"));
+}
+
+// The board holds К and О: КОТ and КОЛ can each be made along two paths.
+void ExclusionsTest::excludedWordIsNeverOfferedAndRepeatsCountOnce()
+{
+    program_->SetBoard({"КО"});
+    QTest::mouseClick(form_->Search, Qt::LeftButton);
+    QStringList found = Items(form_->FindList);
+    std::sort(found.begin(), found.end());   // equal lengths keep the walk's order
+    QCOMPARE(found, (QStringList{"", "КОЛ", "КОЛ", "КОТ", "КОТ"}));
+
+    AddWords(*form_, {"кот", "кот", "ничто"});
+    QTest::mouseClick(form_->Search, Qt::LeftButton);
+    QCOMPARE(Items(form_->FindList), (QStringList{"КОЛ", "КОЛ", ""}));
+
+    form_->ShowBestMove->setChecked(true);   // the look-ahead leaves it out as well
+    QTest::mouseClick(form_->Search, Qt::LeftButton);
+    QCOMPARE(form_->FindList->count(), 3);
+    QVERIFY(form_->FindList->item(0)->text().startsWith(QStringLiteral("КОЛ ")));
+    QVERIFY(form_->FindList->item(1)->text().startsWith(QStringLiteral("КОЛ ")));
+}
+
+void ExclusionsTest::deleteRemovesOnlyTheSelectedItem()
+{
+    AddWords(*form_, {"а", "б", "в"});
+    form_->ExcludeList->setFocus();
+    PressKey(Qt::Key_Delete);
+    QCOMPARE(Items(form_->ExcludeList), (QStringList{"А", "Б", "В"}));
+
+    ClickRow(form_->ExcludeList, 1);
+    QVERIFY(form_->ExcludeList->item(1)->isSelected());
+    form_->ExcludeList->setFocus();
+    PressKey(Qt::Key_Delete);
+    QCOMPARE(Items(form_->ExcludeList), (QStringList{"А", "В"}));
+    QVERIFY(form_->ExcludeList->selectedItems().isEmpty());
+    PressKey(Qt::Key_Delete);
+    QCOMPARE(Items(form_->ExcludeList), (QStringList{"А", "В"}));
+}
+
+void ExclusionsTest::clickShowsTheDescriptionWithoutAddingToTheMap()
+{
+    AddWords(*form_, {"кот", "ничто"});
+    ClickRow(form_->ExcludeList, 0);
+    QCOMPARE(form_->DescriptionText->toPlainText(), QStringLiteral("домашний зверь"));
+    ClickRow(form_->ExcludeList, 1);
+    QCOMPARE(form_->DescriptionText->toPlainText(), QString());
+    QCOMPARE(form_->Descriptions.size(), size_t{2});
+}
+
+void ExclusionsTest::clearEmptiesTheListAndKeepsTheDescription()
+{
+    TypeIntoExcludeEdit(*form_, "кот");
+    PressKey(Qt::Key_Return);
+    ClickRow(form_->ExcludeList, 0);
+    QTest::mouseClick(form_->ClearExclude, Qt::LeftButton);
+    QCOMPARE(form_->ExcludeList->count(), 0);
+    QCOMPARE(form_->DescriptionText->toPlainText(), QStringLiteral("домашний зверь"));
+}
+
+QTEST_MAIN(ExclusionsTest)
+#include "test_exclusions.moc"
