@@ -99,7 +99,7 @@ private slots:
     void doubleClickTakesTheWordAndListsItFirst();
     void writeAndRemoveReportTheirResult();
     void removedWordClickedInTheOldListShowsNothingAndAddsNothing();
-    void wordWithABlankInsideIsRefused();
+    void wordThatTheFileCannotHoldIsRefused();
     void saveWritesTheStoredFormAndTheNextStartReadsItBack();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void saveIsRefusedWhileTheLookAheadRuns();
@@ -194,12 +194,16 @@ void DictEditorTest::removedWordClickedInTheOldListShowsNothingAndAddsNothing()
     QVERIFY(form_->Descriptions.count(Cp("КОЛ")) == 0);
 }
 
-void DictEditorTest::wordWithABlankInsideIsRefused()
+void DictEditorTest::wordThatTheFileCannotHoldIsRefused()
 {
     Write("два слова", "описание");
     QCOMPARE(Info(), QStringLiteral("Слово не должно содержать пробелов"));
     Write("два\tслова", "описание");
     QCOMPARE(Info(), QStringLiteral("Слово не должно содержать пробелов"));
+    Write("ω", "описание");   // no Windows-1251 code: nothing the file could hold
+    QCOMPARE(Info(), QStringLiteral("Текст содержит знаки, которых нет в кодировке Windows-1251"));
+    Write("сом", "описание ω");
+    QCOMPARE(Info(), QStringLiteral("Текст содержит знаки, которых нет в кодировке Windows-1251"));
     QCOMPARE(form_->Descriptions.size(), size_t{7});
 }
 

@@ -170,6 +170,12 @@ void SnapshotTest::killedProgramRestartsWithBoardAndExclusions()
     // The restored board and exclusions are what the search works on.
     ClickSearch(program.Form());
     QCOMPARE(Items(form.FindList), (QStringList{"КОЛ", ""}));
+
+    // The size box keeps its designed text; choosing a size, the restored one included,
+    // builds an empty board.
+    QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5x5"));
+    ChooseBoardSize(program.Form(), "10 x 10");
+    QCOMPARE(InnerRows(program), QStringList(10, QString(10, u'.')));
 }
 
 // After a search on 10 x 10 and one on 5 x 5 the file still holds the 144 cell keys of the
