@@ -38,6 +38,8 @@ std::vector<BoardCell*> BoardCellsOf(const std::vector<TEdit*>& cells)
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new UpperCp1251Validator(this));
+    setAlignment(Qt::AlignCenter);
+    setTextMargins(0, 0, 0, 0);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange) OnChange(this);
     });

@@ -20,6 +20,7 @@
 #include "ui/cell_edit.h"
 #include "ui/globals.h"
 #include "ui/list_box.h"
+#include "ui/push_button.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ QFont PixelFont(const QFont& base, int pixels)
     return font;
 }
 
+// The dialog font: a narrow sans-serif face (Arial, or its metric-compatible substitute).
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(DialogFontPixels);
+    return font;
+}
+
 template <class Control>
 Control* Make(QWidget* page, const char* name)
 {
@@ -78,7 +88,7 @@ QComboBox* MakeCombo(QWidget* page, const char* name, const QStringList& items, 
 
 QPushButton* MakeButton(QWidget* page, const char* name, const QString& caption)
 {
-    auto* button = Make<QPushButton>(page, name);
+    auto* button = Make<PushButton>(page, name);
     button->setText(caption);
     button->setAutoDefault(false);
     return button;
@@ -123,7 +133,7 @@ TMainForm::TMainForm(QObject* /*owner*/) : QWidget(nullptr)
     // A fixed single border: system menu, minimize and close boxes, no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(PixelFont(font(), DialogFontPixels));
+    setFont(DialogFont());
     CreateControls();
     ConnectHandlers();
     setFixedSize(DesignedClientWidth, DesignedClientHeight);
