@@ -26,15 +26,15 @@ QString MissingManualNotice(const QString& path)
 void TMainForm::AboutShow(QObject* /*Sender*/)
 {
     const std::string path = ExecutableDir() + ManualFileName;
-    // The browser reads a page only when its address changes; forgetting the old one makes it
-    // read the file again, and a page followed inside the browser is left behind.
-    Browser->setSource(QUrl());
-    Browser->clearHistory();
     if (!ReadWholeFile(path)) {
         Browser->setHtml(MissingManualNotice(QString::fromStdString(path)));
         return;
     }
+    // The browser reads a page only when its address changes, so the same address is read
+    // again explicitly; a page or place followed inside the browser is left behind.
     Browser->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    Browser->reload();
+    Browser->clearHistory();
 }
 
 void TMainForm::SiteUrlClick(QObject* /*Sender*/)

@@ -1,0 +1,191 @@
+// The manual tab: the page beside the executable, read anew at every showing, the notice for
+// a missing page, the shipped manual itself, and the web-site link (its opening intercepted,
+// so no browser starts).
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "support/krovena_fixture.h"
+#include "ui/application.h"
+#include "ui/main_form.h"
+
+// Stands in for the desktop's default handler of web addresses.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+namespace {
+
+QByteArray Page(const char* marker)
+{
+    return QByteArray("<html><head><meta charset=\"utf-8\"></head><body><h1>") + marker +
+           "</h1></body></html>";
+}
+
+void ShowTab(TMainForm& form, QWidget* page)
+{
+    form.BodyPages->setCurrentWidget(page);
+}
+
+QString BrowserText(const TMainForm& form)
+{
+    return form.Browser->toPlainText();
+}
+
+}   // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void manualIsReadAnewAtEveryShowing();
+    void missingManualShowsANotice();
+    void shippedManualCoversTheProgram();
+    void linkOpensItsOwnTextAndShowsItsNormalFontAgain();
+
+private:
+    std::unique_ptr<KrovenaFixture> program_;
+    UrlRecorder recorder_;
+};
+
+void AboutTest::init()
+{
+    QDesktopServices::setUrlHandler("https", &recorder_, "open");
+    QDesktopServices::setUrlHandler("http", &recorder_, "open");
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary({{"КОТ", ""}});
+}
+
+void AboutTest::cleanup()
+{
+    program_.reset();
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    recorder_.opened.clear();
+}
+
+void AboutTest::manualIsReadAnewAtEveryShowing()
+{
+    // The working directory holds another page: the one beside the executable counts.
+    const QString elsewhere = QDir::currentPath();
+    program_->WriteTextFile("help.html", Page("Первая версия"));
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    QVERIFY(program_->Dir() != elsewhere + '/');
+
+    ShowTab(form, form.About);
+    QVERIFY2(BrowserText(form).contains(QStringLiteral("Первая версия")), qPrintable(BrowserText(form)));
+
+    program_->WriteTextFile("help.html", Page("Вторая версия"));
+    ShowTab(form, form.HelpTab);
+    ShowTab(form, form.About);
+    QVERIFY2(BrowserText(form).contains(QStringLiteral("Вторая версия")), qPrintable(BrowserText(form)));
+    QVERIFY(!BrowserText(form).contains(QStringLiteral("Первая версия")));
+
+    // The place scrolled to is left behind: the page shows from its top again.
+    QByteArray longPage = "<html><body>";
+    for (int i = 0; i < 300; ++i) longPage += "<p>" + QByteArray::number(i) + "</p>";
+    program_->WriteTextFile("help.html", longPage + "</body></html>");
+    ShowTab(form, form.HelpTab);
+    ShowTab(form, form.About);
+    QScrollBar* scroll = form.Browser->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    ShowTab(form, form.HelpTab);
+    ShowTab(form, form.About);
+    QCOMPARE(scroll->value(), 0);
+}
+
+void AboutTest::missingManualShowsANotice()
+{
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    MessageBoxCloser closer;
+    ShowTab(form, form.About);
+    QVERIFY2(BrowserText(form).contains(program_->PathOf("help.html")), qPrintable(BrowserText(form)));
+    QVERIFY(!closer.Seen());
+
+    // The page that appears later is shown at the next showing.
+    program_->WriteTextFile("help.html", Page("Появилась"));
+    ShowTab(form, form.DictEdit);
+    ShowTab(form, form.About);
+    QVERIFY(BrowserText(form).contains(QStringLiteral("Появилась")));
+}
+
+// The manual that the build puts beside the executables, as the browser shows it: every topic
+// it must explain is there, and every link inside it leads to a place in it.
+void AboutTest::shippedManualCoversTheProgram()
+{
+    QFile shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/help.html"));
+    QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(shipped.fileName()));
+    const QByteArray html = shipped.readAll();
+    program_->WriteTextFile("help.html", html);
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+
+    const QString text = BrowserText(form);
+    const QStringList topics = {
+        QStringLiteral("Доска"), QStringLiteral("Ввод букв"), QStringLiteral("Экранная клавиатура"),
+        QStringLiteral("Поиск ходов"), QStringLiteral("Эффективность и глубина"),
+        QStringLiteral("Кнопка «Стоп»"), QStringLiteral("Исключения"),
+        QStringLiteral("Редактор словаря"), QStringLiteral("snapshot.data")};
+    for (const QString& topic : topics) QVERIFY2(text.contains(topic), qPrintable(topic));
+
+    const QString source = QString::fromUtf8(html);
+    const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
+    int links = 0;
+    for (const QRegularExpressionMatch& match : link.globalMatch(source)) {
+        ++links;
+        const QString anchor = QStringLiteral("<a name=\"%1\">").arg(match.captured(1));
+        QVERIFY2(source.contains(anchor), qPrintable(anchor));
+    }
+    QVERIFY(links >= 9);
+}
+
+void AboutTest::linkOpensItsOwnTextAndShowsItsNormalFontAgain()
+{
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+    QCOMPARE(form.AuthorLabel->text(), QStringLiteral("Сайт программы:"));
+    const QString address = form.SiteUrl->text();
+    QCOMPARE(address, QString::fromUtf8(ProgramSiteUrl));
+    QVERIFY(address.startsWith(QStringLiteral("https://")));
+
+    const QColor normal = form.SiteUrl->palette().color(QPalette::WindowText);
+    QCOMPARE(normal, QColor(Qt::blue));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form.SiteUrl, &enter);
+    QVERIFY(form.SiteUrl->palette().color(QPalette::WindowText) != normal);
+
+    QTest::mouseClick(form.SiteUrl, Qt::LeftButton);
+    QCOMPARE(recorder_.opened, QList<QUrl>{QUrl(address)});
+    QCOMPARE(form.SiteUrl->palette().color(QPalette::WindowText), normal);
+    QVERIFY(!form.SiteUrl->font().underline());
+}
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    AboutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_about.moc"

@@ -1,0 +1,364 @@
+// The hidden game tab: the players read at start-up, the player dialog that adds and changes
+// them, and the empty read-only game board prepared for the chosen player.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/game_board.h"
+#include "support/krovena_fixture.h"
+#include "ui/application.h"
+#include "ui/cell_edit.h"
+#include "ui/gamer_form_add.h"
+#include "ui/globals.h"
+#include "ui/keyboard_form.h"
+#include "ui/main_form.h"
+#include "ui/qt_text.h"
+
+namespace {
+
+const QString ChoosePlayer = QStringLiteral("Выберите игрока");
+const QString SizeOutOfRange = QStringLiteral("Размер доски должен быть от 3 до 16");
+
+QStringList ComboItems(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+QStringList GamerNames(const TMainForm& form)
+{
+    QStringList names;
+    for (const Gamer& gamer : form.GamerList.gamers) names << Cp1251ToQString(gamer.name);
+    return names;
+}
+
+void Click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Presses "Новая игра" for the name and returns the message it showed ("" for none).
+QString NewGameFor(TMainForm& form, const QString& name)
+{
+    form.Gamers->setEditText(name);
+    MessageBoxCloser closer;
+    Click(form.NewGame);
+    return closer.Seen() ? closer.Text() : QString();
+}
+
+struct DialogFields {
+    QString name;
+    QString level;
+    QString size;
+};
+
+DialogFields Fields()
+{
+    return {GamerFormAdd->GamerName->text(), GamerFormAdd->GameLevel->currentText(),
+            GamerFormAdd->BoardSize->currentText()};
+}
+
+void FillDialog(const QString& name, const QString& level, const QString& size)
+{
+    GamerFormAdd->GamerName->setText(name);
+    GamerFormAdd->GameLevel->setEditText(level);
+    GamerFormAdd->BoardSize->setEditText(size);
+}
+
+}   // namespace
+
+class GameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void dialogIsAStayOnTopFormWithItsDesignedFields();
+    void addButtonOpensTheDialogWithTheDefaultPlayer();
+    void editButtonShowsTheChosenPlayer();
+    void savingAnExistingNameChangesItInPlace();
+    void savingANewNameAppendsIt();
+    void saveConvertsLevelAndSize_data();
+    void saveConvertsLevelAndSize();
+    void newGameWithoutAKnownPlayerAsksForOne();
+    void newGameBuildsClearsAndRebuildsTheReadOnlyBoard();
+    void newGameRefusesSizesTheBoardIsNotMadeFor();
+    void gameCellsIgnoreKeysButTakeTheKeyboardsLetter();
+
+private:
+    // Players as the start-up reads them: (name)(level)(size) in one player file each, in
+    // Windows-1251.
+    TMainForm& Start(const QStringList& headers = {});
+
+    std::unique_ptr<KrovenaFixture> program_;
+};
+
+TMainForm& GameTest::Start(const QStringList& headers)
+{
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary({{"КОТ", ""}});
+    QByteArray list;
+    for (int i = 0; i < headers.size(); ++i) {
+        const QByteArray file = "player" + QByteArray::number(i) + ".txt";
+        const QByteArray header = QByteArray::fromStdString(QStringToCp1251(headers[i]));
+        program_->WriteTextFile(QString::fromLatin1(file), header + "\r\n(1)(0)(3)(4)(5)(6)\r\n");
+        list += file + "\r\n";
+    }
+    program_->WriteTextFile("members.info", list);
+    program_->CreateWindows();
+    return program_->Form();
+}
+
+void GameTest::cleanup()
+{
+    program_.reset();
+}
+
+void GameTest::dialogIsAStayOnTopFormWithItsDesignedFields()
+{
+    Start();
+    QCOMPARE(GamerFormAdd->windowTitle(), QStringLiteral("Добавление игрока"));
+    QVERIFY(GamerFormAdd->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!GamerFormAdd->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(GamerFormAdd->size(), QSize(286, 164));
+    QVERIFY(!GamerFormAdd->isVisible());
+
+    QStringList levels;
+    for (int level = 0; level <= 10; ++level) levels << QString::number(level);
+    QCOMPARE(ComboItems(GamerFormAdd->GameLevel), levels);
+    const QStringList sizes = ComboItems(GamerFormAdd->BoardSize);
+    QCOMPARE(sizes.size(), 14);
+    QCOMPARE(sizes.first(), QStringLiteral("3 x 3"));
+    QCOMPARE(sizes.last(), QStringLiteral("16 x 16"));
+    QCOMPARE(GamerFormAdd->SaveGamerButton->text(), QStringLiteral("Сохранить игрока"));
+    QCOMPARE(GamerFormAdd->findChild<QLabel*>("BoardSizeLabel")->text(),
+             QStringLiteral("Размер доски по умолчанию"));
+}
+
+void GameTest::addButtonOpensTheDialogWithTheDefaultPlayer()
+{
+    TMainForm& form = Start();
+    Click(form.GamerAddButton);
+    QVERIFY(GamerFormAdd->isVisible());
+    QCOMPARE(Fields().name, QString());
+    QCOMPARE(Fields().level, QStringLiteral("0"));
+    QCOMPARE(Fields().size, QStringLiteral("5 x 5"));
+    QCOMPARE(GamerFormAdd->GameLevel->currentIndex(), -1);
+    // The main window stays usable: the dialog is not modal.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void GameTest::editButtonShowsTheChosenPlayer()
+{
+    TMainForm& form = Start({"(Гость)(2)(8)", "(Минус)(-1)(4)"});
+    QCOMPARE(ComboItems(form.Gamers), (QStringList{QStringLiteral("Гость"), QStringLiteral("Минус")}));
+    QCOMPARE(form.Gamers->currentText(), QString());
+
+    form.Gamers->setEditText(QStringLiteral("Гость"));
+    Click(form.GamerEditButton);
+    QCOMPARE(Fields().name, QStringLiteral("Гость"));
+    QCOMPARE(Fields().level, QStringLiteral("2"));
+    QCOMPARE(Fields().size, QStringLiteral("8 x 8"));
+
+    // Open already: filled again for the next name; the 32 bits of -1 read as unsigned.
+    form.Gamers->setEditText(QStringLiteral("Минус"));
+    Click(form.GamerEditButton);
+    QCOMPARE(Fields().level, QStringLiteral("4294967295"));
+    QCOMPARE(Fields().size, QStringLiteral("4 x 4"));
+
+    // A name no player has: that name with the default level and size.
+    form.Gamers->setEditText(QStringLiteral("гость"));
+    Click(form.GamerEditButton);
+    QCOMPARE(Fields().name, QStringLiteral("гость"));
+    QCOMPARE(Fields().level, QStringLiteral("0"));
+    QCOMPARE(Fields().size, QStringLiteral("5 x 5"));
+}
+
+void GameTest::savingAnExistingNameChangesItInPlace()
+{
+    TMainForm& form = Start({"(Анна)(1)(4)", "(Борис)(3)(9)"});
+    form.Gamers->setEditText(QStringLiteral("Анна"));
+    Click(form.GamerEditButton);
+    FillDialog(QStringLiteral("Анна"), QStringLiteral("7"), QStringLiteral("12 x 12"));
+    Click(GamerFormAdd->SaveGamerButton);
+
+    QCOMPARE(GamerNames(form).size(), 2);
+    const Gamer& anna = form.GamerList.gamers[0];
+    QCOMPARE(anna.level, 7u);
+    QCOMPARE(anna.boardSize, 12u);
+    QCOMPARE(anna.stats.size(), size_t{1});   // its statistics stay
+    QCOMPARE(form.GamerList.gamers[1].level, 3u);
+    QVERIFY(!GamerFormAdd->isVisible());
+    QCOMPARE(form.Gamers->count(), 2);
+    QCOMPARE(form.Gamers->currentText(), QString());
+
+    // The save emptied the combo box's text, so no player is chosen.
+    QCOMPARE(NewGameFor(form, form.Gamers->currentText()), ChoosePlayer);
+    QVERIFY(form.GameCells.empty());
+}
+
+void GameTest::savingANewNameAppendsIt()
+{
+    TMainForm& form = Start({"(Анна)(1)(4)"});
+    Click(form.GamerAddButton);
+    FillDialog(QStringLiteral("Вера"), QStringLiteral("3"), QStringLiteral("6 x 6"));
+    Click(GamerFormAdd->SaveGamerButton);
+
+    QCOMPARE(GamerNames(form), (QStringList{QStringLiteral("Анна"), QStringLiteral("Вера")}));
+    QCOMPARE(ComboItems(form.Gamers), GamerNames(form));
+    QCOMPARE(form.GamerList.gamers[1].level, 3u);
+    QCOMPARE(form.GamerList.gamers[1].boardSize, 6u);
+    QVERIFY(form.GamerList.gamers[1].stats.empty());
+}
+
+void GameTest::saveConvertsLevelAndSize_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("expectedLevel");
+    QTest::addColumn<int>("expectedSize");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("size item") << "2" << "10 x 10" << 2 << 10 << "";
+    QTest::newRow("typed size") << "2" << "7" << 2 << 7 << "";
+    QTest::newRow("leading blank in level") << " 2" << "5 x 5" << 2 << 5 << "";
+    QTest::newRow("size out of the offered range is stored") << "11" << "99" << 11 << 99 << "";
+    QTest::newRow("trailing blank in level") << "2 " << "5 x 5" << 0 << 0 << "'2 ' is not a valid integer value";
+    QTest::newRow("empty level") << "" << "5 x 5" << 0 << 0 << "'' is not a valid integer value";
+    QTest::newRow("size is no number") << "1" << "ab" << 0 << 0 << "'ab' is not a valid integer value";
+    QTest::newRow("empty size") << "1" << "" << 0 << 0 << "'' is not a valid integer value";
+}
+
+void GameTest::saveConvertsLevelAndSize()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, size);
+    QFETCH(int, expectedLevel);
+    QFETCH(int, expectedSize);
+    QFETCH(QString, error);
+
+    TMainForm& form = Start({"(Анна)(1)(4)"});
+    form.Gamers->setEditText(QStringLiteral("Анна"));
+    Click(form.GamerEditButton);
+    FillDialog(QStringLiteral("Анна"), level, size);
+    MessageBoxCloser closer;
+    Click(GamerFormAdd->SaveGamerButton);
+
+    const Gamer& anna = form.GamerList.gamers[0];
+    if (error.isEmpty()) {
+        QVERIFY(!closer.Seen());
+        QCOMPARE(anna.level, static_cast<std::uint32_t>(expectedLevel));
+        QCOMPARE(anna.boardSize, static_cast<std::uint32_t>(expectedSize));
+        QVERIFY(!GamerFormAdd->isVisible());
+        return;
+    }
+    // The conversion error is shown; the list, the combo box and the open dialog stay.
+    QCOMPARE(closer.Text(), error);
+    QCOMPARE(anna.level, 1u);
+    QCOMPARE(anna.boardSize, 4u);
+    QCOMPARE(form.Gamers->currentText(), QStringLiteral("Анна"));
+    QVERIFY(GamerFormAdd->isVisible());
+    QCOMPARE(Fields().level, level);
+}
+
+void GameTest::newGameWithoutAKnownPlayerAsksForOne()
+{
+    TMainForm& form = Start({"(Анна)(1)(4)"});
+    for (const QString& text : {QString(), QStringLiteral("Некто"), QStringLiteral("анна")})
+        QCOMPARE(NewGameFor(form, text), ChoosePlayer);
+    QVERIFY(form.GameCells.empty());
+    QVERIFY(GameSheetBoard == nullptr);
+}
+
+void GameTest::newGameBuildsClearsAndRebuildsTheReadOnlyBoard()
+{
+    TMainForm& form = Start({"(Восемь)(0)(8)", "(Шесть)(0)(6)"});
+    QCOMPARE(NewGameFor(form, QStringLiteral("Восемь")), QString());
+    QCOMPARE(form.GameCells.size(), size_t{100});
+    QVERIFY(GameSheetBoard != nullptr);
+    QCOMPARE(GameSheetBoard->boardSize, 8);
+    QCOMPARE(GameSheetBoard->fullBoardSize, 10);
+    for (TEdit* cell : form.GameCells) {
+        QVERIFY(cell->isReadOnly());
+        QCOMPARE(cell->parentWidget(), form.GameSheet);
+    }
+    QCOMPARE(form.GameCells[1 * 10 + 2]->objectName(), QStringLiteral("GameSheetedit1_2"));
+    QCOMPARE(form.GameCells[0]->text(), QStringLiteral("#"));
+    QCOMPARE(form.HelperCells.size(), size_t{49});   // the board tab keeps its board
+
+    // The same size again: the same cells, emptied, and the same board object.
+    const std::vector<TEdit*> cells = form.GameCells;
+    GameBoard* board = GameSheetBoard;
+    cells[11]->setText(QStringLiteral("Я"));
+    cells[11]->SetColor(clSkyBlue);
+    cells[0]->setText(QString());
+    Click(form.NewGame);
+    QCOMPARE(form.GameCells, cells);
+    QCOMPARE(GameSheetBoard, board);
+    QCOMPARE(cells[11]->text(), QString());
+    QCOMPARE(cells[11]->Color(), clWhite);
+    QCOMPARE(cells[0]->text(), QStringLiteral("#"));
+
+    form.Gamers->setEditText(QStringLiteral("Шесть"));
+    Click(form.NewGame);
+    QCOMPARE(form.GameCells.size(), size_t{64});
+    QCOMPARE(GameSheetBoard->boardSize, 6);
+    QCOMPARE(GameSheetBoard->cells.size(), size_t{64});
+}
+
+void GameTest::newGameRefusesSizesTheBoardIsNotMadeFor()
+{
+    TMainForm& form = Start({"(Большой)(0)(17)", "(Малый)(0)(2)", "(Минус)(0)(-3)", "(Три)(0)(3)"});
+    for (const QString& name : {QStringLiteral("Большой"), QStringLiteral("Малый"), QStringLiteral("Минус")}) {
+        QCOMPARE(NewGameFor(form, name), SizeOutOfRange);
+        QVERIFY(form.GameCells.empty());
+        QVERIFY(GameSheetBoard == nullptr);
+    }
+    QCOMPARE(NewGameFor(form, QStringLiteral("Три")), QString());
+    QCOMPARE(form.GameCells.size(), size_t{25});
+}
+
+void GameTest::gameCellsIgnoreKeysButTakeTheKeyboardsLetter()
+{
+    TMainForm& form = Start({"(Гость)(0)(5)"});
+    form.Gamers->setEditText(QStringLiteral("Гость"));
+    Click(form.NewGame);
+    TEdit* cell = form.GameCells[2 * 7 + 3];
+
+    // The game tab is hidden, so keys reach its cells only from the program itself.
+    MessageBoxCloser closer;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Backspace}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(cell, &press);
+    }
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("к"));
+    QApplication::sendEvent(cell, &letter);
+    QVERIFY(!closer.Seen());
+    QCOMPARE(cell->text(), QString());
+
+    form.CellDblClick(cell);
+    QVERIFY(KeyboardForm->isVisible());
+    KeyboardForm->LetterButtonClick(KeyboardForm->findChild<QPushButton*>("KeyboardFormbutton202"));
+    QCOMPARE(cell->text(), QStringLiteral("К"));
+
+    // Rebuilding the game board drops a target that lies on it.
+    form.CellDblClick(form.GameCells[8]);
+    form.GamerList.gamers[0].boardSize = 4;
+    form.Gamers->setEditText(QStringLiteral("Гость"));
+    Click(form.NewGame);
+    QCOMPARE(form.GameCells.size(), size_t{36});
+    QVERIFY(!KeyboardForm->isVisible());
+    QVERIFY(KeyboardForm->TargetEdit == nullptr);
+}
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    GameTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_game.moc"

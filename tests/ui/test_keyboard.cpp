@@ -1,0 +1,182 @@
+// The on-screen letter keyboard: its buttons, where it opens, what a letter click writes, and
+// what becomes of its target when the board is rebuilt.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/krovena_fixture.h"
+#include "ui/application.h"
+#include "ui/cell_edit.h"
+#include "ui/globals.h"
+#include "ui/keyboard_form.h"
+#include "ui/main_form.h"
+
+namespace {
+
+QPushButton* LetterButton(int code)
+{
+    return KeyboardForm->findChild<QPushButton*>(QStringLiteral("KeyboardFormbutton%1").arg(code));
+}
+
+// The cell's lower right corner on the screen: where the keyboard's top left corner goes.
+QPoint BesideCell(const TEdit* cell)
+{
+    return cell->mapToGlobal(QPoint(cell->width(), cell->height()));
+}
+
+void DoubleClickCell(TEdit* cell)
+{
+    QTest::mouseDClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+}
+
+void ClickLetter(int code)
+{
+    QPushButton* button = LetterButton(code);
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+}   // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void offersTheCapitalsFromAToYaInRowsOf11();
+    void staysOnTopAsAToolWindow();
+    void letterGoesIntoTheDoubleClickedCellAndFocusStays();
+    void letterReplacesTheCellsLetter();
+    void secondDoubleClickMovesTheKeyboardAndTheTarget();
+    void closeBoxWritesNothing();
+    void boardRebuildClosesTheKeyboardAndDropsItsTarget();
+
+private:
+    std::unique_ptr<KrovenaFixture> program_;
+};
+
+void KeyboardTest::init()
+{
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary({{"КОТ", ""}});
+    program_->CreateWindows();
+}
+
+void KeyboardTest::cleanup()
+{
+    program_.reset();
+}
+
+void KeyboardTest::offersTheCapitalsFromAToYaInRowsOf11()
+{
+    const QList<QPushButton*> buttons = KeyboardForm->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 32);
+    QCOMPARE(KeyboardForm->objectName(), QStringLiteral("KeyboardForm"));
+    const QString letters = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    for (int i = 0; i < 32; ++i) {
+        QPushButton* button = LetterButton(192 + i);
+        QVERIFY2(button != nullptr, qPrintable(QString::number(192 + i)));
+        QCOMPARE(button->text(), QString(letters[i]));
+        QCOMPARE(button->geometry(), QRect(20 * (i % 11), 20 * (i / 11), 20, 20));
+    }
+    QVERIFY(LetterButton(168) == nullptr);   // no Ё
+    QVERIFY(!KeyboardForm->isVisible());
+    QVERIFY(KeyboardForm->TargetEdit == nullptr);
+}
+
+void KeyboardTest::staysOnTopAsAToolWindow()
+{
+    const Qt::WindowFlags flags = KeyboardForm->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(KeyboardForm->size(), QSize(223, 59));
+    QVERIFY(KeyboardForm->windowTitle().isEmpty());
+}
+
+void KeyboardTest::letterGoesIntoTheDoubleClickedCellAndFocusStays()
+{
+    TEdit* cell = program_->Cell(2, 3);
+    cell->setFocus();
+    DoubleClickCell(cell);
+    QVERIFY(KeyboardForm->isVisible());
+    // Also at its first showing the keyboard stands beside the cell.
+    QCOMPARE(KeyboardForm->pos(), BesideCell(cell));
+
+    ClickLetter(198);   // Ж
+    QCOMPARE(cell->text(), QStringLiteral("Ж"));
+    QVERIFY(!KeyboardForm->isVisible());
+    QVERIFY(KeyboardForm->TargetEdit == nullptr);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cell));
+    QCOMPARE(program_->Cell(2, 4)->text(), QString());
+
+    // Typing on the real keyboard goes on from the focused cell as usual: the cell keeps its
+    // first letter and the focus moves on.
+    TypeText(QStringLiteral("к"));
+    QCOMPARE(cell->text(), QStringLiteral("Ж"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program_->Cell(2, 4)));
+}
+
+void KeyboardTest::letterReplacesTheCellsLetter()
+{
+    TEdit* cell = program_->Cell(1, 1);
+    program_->SetBoard({QStringLiteral("Т")});
+    DoubleClickCell(cell);
+    ClickLetter(192);   // А
+    QCOMPARE(cell->text(), QStringLiteral("А"));
+}
+
+void KeyboardTest::secondDoubleClickMovesTheKeyboardAndTheTarget()
+{
+    TEdit* first = program_->Cell(1, 1);
+    TEdit* second = program_->Cell(4, 5);
+    DoubleClickCell(first);
+    DoubleClickCell(second);
+    QVERIFY(KeyboardForm->isVisible());
+    QCOMPARE(KeyboardForm->pos(), BesideCell(second));
+    QVERIFY(BesideCell(first) != BesideCell(second));
+
+    ClickLetter(223);   // Я
+    QCOMPARE(second->text(), QStringLiteral("Я"));
+    QCOMPARE(first->text(), QString());
+}
+
+void KeyboardTest::closeBoxWritesNothing()
+{
+    TEdit* cell = program_->Cell(3, 3);
+    DoubleClickCell(cell);
+    QVERIFY(KeyboardForm->close());
+    QVERIFY(!KeyboardForm->isVisible());
+    QCOMPARE(cell->text(), QString());
+    // The keyboard is only hidden: a later double click shows it again with its buttons.
+    DoubleClickCell(cell);
+    QVERIFY(KeyboardForm->isVisible());
+    ClickLetter(200);   // И
+    QCOMPARE(cell->text(), QStringLiteral("И"));
+}
+
+void KeyboardTest::boardRebuildClosesTheKeyboardAndDropsItsTarget()
+{
+    DoubleClickCell(program_->Cell(2, 2));
+    QVERIFY(KeyboardForm->isVisible());
+    program_->Form().BoardSize->setEditText(QStringLiteral("7 x 7"));
+    QCOMPARE(program_->Form().HelperCells.size(), size_t{81});
+    QVERIFY(!KeyboardForm->isVisible());
+    QVERIFY(KeyboardForm->TargetEdit == nullptr);
+
+    // A letter clicked now (the window could only be reached by the program) writes nowhere.
+    KeyboardForm->LetterButtonClick(LetterButton(192));
+    for (TEdit* cell : program_->Form().HelperCells) QVERIFY(cell->text() != QStringLiteral("А"));
+}
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    KeyboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_keyboard.moc"
