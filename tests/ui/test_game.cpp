@@ -147,8 +147,10 @@ void GameTest::addButtonOpensTheDialogWithTheDefaultPlayer()
     QCOMPARE(Fields().level, QStringLiteral("0"));
     QCOMPARE(Fields().size, QStringLiteral("5 x 5"));
     QCOMPARE(GamerFormAdd->GameLevel->currentIndex(), -1);
-    // The main window stays usable: the dialog is not modal.
+    // The main window stays usable: the dialog is not modal. It opens centred over it.
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    const QPoint offset = GamerFormAdd->frameGeometry().center() - form.frameGeometry().center();
+    QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void GameTest::editButtonShowsTheChosenPlayer()
