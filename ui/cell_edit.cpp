@@ -81,6 +81,11 @@ void TEdit::ApplyColors()
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A character that Windows-1251 cannot hold is refused: it neither enters nor moves on.
+    if (!FitsCp1251(event->text())) {
+        event->accept();
+        return;
+    }
     if (OnKeyDown) {
         // Moving the focus away drops the selection; the key still acts on what was selected.
         const int selectionStart = this->selectionStart();

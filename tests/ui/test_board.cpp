@@ -173,6 +173,7 @@ void BoardTest::cellRefusesCharactersOutsideWindows1251()
     FocusCell(2, 2);
     TypeText("中");
     QCOMPARE(program_->Cell(2, 2)->text(), QString());
+    QCOMPARE(Focused(), program_->Cell(2, 2));
     QApplication::clipboard()->setText("Ωж");
     program_->Cell(4, 4)->paste();
     QCOMPARE(program_->Cell(4, 4)->text(), QString());

@@ -142,6 +142,9 @@ void SearchTest::nothingFound()
     SetEfficiency(true);
     Search();
     QCOMPARE(Rows(Form().FindList), QStringList({""}));
+    // An empty range shows an empty bar, not a busy indicator.
+    QCOMPARE(Form().Progress->value(), 0);
+    QVERIFY(Form().Progress->maximum() > Form().Progress->minimum());
 }
 
 void SearchTest::excludedWordsAreNotOffered()
