@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include "platform/str_to_int.h"
 #include "platform/text_routines.h"
-#include "ui/gamers_data.h"
 #include "ui/globals.h"
 #include "ui/main_form.h"
 #include "ui/qt_text.h"
@@ -33,6 +33,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
+// Keeps out what a player's name or number cannot hold: characters without a Windows-1251 code.
+class Cp1251Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        return FitsCp1251(input) ? Acceptable : Invalid;
+    }
+};
+
 QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds)
 {
     auto* box = new QComboBox(parent);
@@ -40,6 +51,7 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds)
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setGeometry(bounds);
+    box->setValidator(new Cp1251Validator(box));
     return box;
 }
 
@@ -58,6 +70,7 @@ TGamerFormAdd::TGamerFormAdd(QObject* /*owner*/)
     GamerName = new QLineEdit(this);
     GamerName->setObjectName("GamerName");
     GamerName->setGeometry(64, 16, 193, 21);
+    GamerName->setValidator(new Cp1251Validator(GamerName));
 
     GamerLevelLabel = MakeLabel(this, "GamerLevelLabel", QStringLiteral("Сложность"), 24, 64);
     GameLevel = MakeComboBox(this, "GameLevel", QRect(181, 56, 76, 21));
@@ -84,10 +97,10 @@ TGamerFormAdd::TGamerFormAdd(QObject* /*owner*/)
     setTabOrder(BoardSize, SaveGamerButton);
 }
 
-void TGamerFormAdd::LoadGamer(const std::string& name)
+void TGamerFormAdd::LoadGamer(const QString& name)
 {
-    const Gamer gamer = MainForm->GamerList.FindByName(name);
-    GamerName->setText(Cp1251ToQString(name));
+    const Gamer gamer = FindGamer(MainForm->GamerList, name);
+    GamerName->setText(name);
     GameLevel->setEditText(QString::number(gamer.level));
     BoardSize->setEditText(BoardSizeText(gamer.boardSize));
 }
@@ -102,6 +115,12 @@ void TGamerFormAdd::SaveGamerButtonClick(QObject* /*Sender*/)
     UpdateGamer(MainForm->GamerList, gamer);
     RefreshGamersList();
     close();
+}
+
+Gamer FindGamer(const GamersData& list, const QString& name)
+{
+    if (!FitsCp1251(name)) return Gamer{};
+    return list.FindByName(QStringToCp1251(name));
 }
 
 void ShowGamerDialog(TGamerFormAdd* dialog)

@@ -15,15 +15,7 @@ namespace {
 constexpr std::uint32_t MinGameBoardSize = 3;
 constexpr std::uint32_t MaxGameBoardSize = 16;
 
-// The player named by the combo box; a text that Windows-1251 cannot hold names no player.
-Gamer ChosenGamer(const TMainForm& form)
-{
-    const QString text = form.Gamers->currentText();
-    if (!FitsCp1251(text)) return Gamer{};
-    return form.GamerList.FindByName(QStringToCp1251(text));
-}
-
-void OpenGamerDialog(const std::string& name)
+void OpenGamerDialog(const QString& name)
 {
     if (GamerFormAdd == nullptr) return;
     GamerFormAdd->LoadGamer(name);
@@ -34,17 +26,17 @@ void OpenGamerDialog(const std::string& name)
 
 void TMainForm::GamerAddButtonClick(QObject* /*Sender*/)
 {
-    OpenGamerDialog("");
+    OpenGamerDialog(QString());
 }
 
 void TMainForm::GamerEditButtonClick(QObject* /*Sender*/)
 {
-    OpenGamerDialog(QStringToCp1251(Gamers->currentText()));
+    OpenGamerDialog(Gamers->currentText());
 }
 
 void TMainForm::NewGameClick(QObject* /*Sender*/)
 {
-    const Gamer gamer = ChosenGamer(*this);
+    const Gamer gamer = FindGamer(GamerList, Gamers->currentText());
     if (gamer.name.empty()) {
         ShowMessage(QStringLiteral("Выберите игрока"));
         return;

@@ -79,6 +79,7 @@ private slots:
     void dialogIsAStayOnTopFormWithItsDesignedFields();
     void addButtonOpensTheDialogWithTheDefaultPlayer();
     void editButtonShowsTheChosenPlayer();
+    void dialogFieldsTakeOnlyWindows1251Text();
     void savingAnExistingNameChangesItInPlace();
     void savingANewNameAppendsIt();
     void saveConvertsLevelAndSize_data();
@@ -171,12 +172,25 @@ void GameTest::editButtonShowsTheChosenPlayer()
     QCOMPARE(Fields().level, QStringLiteral("4294967295"));
     QCOMPARE(Fields().size, QStringLiteral("4 x 4"));
 
-    // A name no player has: that name with the default level and size.
-    form.Gamers->setEditText(QStringLiteral("гость"));
-    Click(form.GamerEditButton);
-    QCOMPARE(Fields().name, QStringLiteral("гость"));
-    QCOMPARE(Fields().level, QStringLiteral("0"));
-    QCOMPARE(Fields().size, QStringLiteral("5 x 5"));
+    // A name no player has: that name with the default level and size. Also a name that
+    // Windows-1251 cannot hold, which no player can have.
+    for (const QString& name : {QStringLiteral("гость"), QStringLiteral("Гость☺")}) {
+        form.Gamers->setEditText(name);
+        Click(form.GamerEditButton);
+        QCOMPARE(Fields().name, name);
+        QCOMPARE(Fields().level, QStringLiteral("0"));
+        QCOMPARE(Fields().size, QStringLiteral("5 x 5"));
+    }
+}
+
+void GameTest::dialogFieldsTakeOnlyWindows1251Text()
+{
+    Start();
+    Click(MainForm->GamerAddButton);
+    QVERIFY(QTest::qWaitForWindowActive(GamerFormAdd));
+    GamerFormAdd->GamerName->setFocus();
+    TypeText(QStringLiteral("Ян☺а"));
+    QCOMPARE(GamerFormAdd->GamerName->text(), QStringLiteral("Яна"));
 }
 
 void GameTest::savingAnExistingNameChangesItInPlace()
@@ -269,7 +283,7 @@ void GameTest::saveConvertsLevelAndSize()
 void GameTest::newGameWithoutAKnownPlayerAsksForOne()
 {
     TMainForm& form = Start({"(Анна)(1)(4)"});
-    for (const QString& text : {QString(), QStringLiteral("Некто"), QStringLiteral("анна")})
+    for (const QString& text : {QString(), QStringLiteral("Некто"), QStringLiteral("анна"), QStringLiteral("Анна☺")})
         QCOMPARE(NewGameFor(form, text), ChoosePlayer);
     QVERIFY(form.GameCells.empty());
     QVERIFY(GameSheetBoard == nullptr);
