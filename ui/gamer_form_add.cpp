@@ -50,6 +50,7 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds)
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);   // a typed "1" stays 1 and is not completed to "10 x 10"
     box->setGeometry(bounds);
     box->setValidator(new Cp1251Validator(box));
     return box;

@@ -79,7 +79,7 @@ private slots:
     void dialogIsAStayOnTopFormWithItsDesignedFields();
     void addButtonOpensTheDialogWithTheDefaultPlayer();
     void editButtonShowsTheChosenPlayer();
-    void dialogFieldsTakeOnlyWindows1251Text();
+    void dialogFieldsTakeTextAsTypedInWindows1251();
     void savingAnExistingNameChangesItInPlace();
     void savingANewNameAppendsIt();
     void saveConvertsLevelAndSize_data();
@@ -183,7 +183,7 @@ void GameTest::editButtonShowsTheChosenPlayer()
     }
 }
 
-void GameTest::dialogFieldsTakeOnlyWindows1251Text()
+void GameTest::dialogFieldsTakeTextAsTypedInWindows1251()
 {
     Start();
     Click(MainForm->GamerAddButton);
@@ -191,6 +191,18 @@ void GameTest::dialogFieldsTakeOnlyWindows1251Text()
     GamerFormAdd->GamerName->setFocus();
     TypeText(QStringLiteral("Ян☺а"));
     QCOMPARE(GamerFormAdd->GamerName->text(), QStringLiteral("Яна"));
+
+    // A typed level or size is taken as typed, not completed to an item ("1" is not "10").
+    GamerFormAdd->GameLevel->lineEdit()->clear();
+    GamerFormAdd->GameLevel->setFocus();
+    TypeText(QStringLiteral("1"));
+    GamerFormAdd->BoardSize->lineEdit()->clear();
+    GamerFormAdd->BoardSize->setFocus();
+    TypeText(QStringLiteral("1"));
+    Click(GamerFormAdd->SaveGamerButton);
+    const Gamer yana = FindGamer(MainForm->GamerList, QStringLiteral("Яна"));
+    QCOMPARE(yana.level, 1u);
+    QCOMPARE(yana.boardSize, 1u);
 }
 
 void GameTest::savingAnExistingNameChangesItInPlace()
