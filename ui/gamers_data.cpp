@@ -1,5 +1,6 @@
 #include "ui/gamers_data.h"
 
+#include "platform/cp1251.h"
 #include "platform/file_routines.h"
 #include "platform/str_to_int.h"
 #include "platform/text_lines.h"
@@ -71,8 +72,10 @@ Gamer Gamer::LoadFromFile(const std::string& path)
 void GamersData::LoadFromFile(const std::string& path)
 {
     const std::string folder = ExtractFilePath(path);
+    // The list is Windows-1251 text like every file of the program; the file system's names
+    // are UTF-8, so a Cyrillic file name is found under its UTF-8 spelling.
     for (const std::string& line : ReadTextFileLines(path))
-        gamers.push_back(Gamer::LoadFromFile(folder + line));
+        gamers.push_back(Gamer::LoadFromFile(folder + Cp1251ToUtf8(line)));
 }
 
 Gamer GamersData::FindByName(std::string_view name) const

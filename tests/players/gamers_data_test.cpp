@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/cp1251.h"
 #include "platform/str_to_int.h"
 #include "ui/gamers_data.h"
 
@@ -156,6 +157,16 @@ TEST_F(PlayerFiles, ListNamesPlayerFilesBesideIt)
     EXPECT_EQ(list.gamers[0].name, "Anna");
     EXPECT_EQ(list.gamers[1].name, "Boris");
     EXPECT_EQ(list.gamers[1].boardSize, 9u);
+}
+
+TEST_F(PlayerFiles, CyrillicFileNamesOfTheListAreFound)
+{
+    Write("Гость.txt", Utf8ToCp1251("(Гость)(1)(4)"));
+    GamersData list;
+    list.LoadFromFile(Write("members.info", Utf8ToCp1251("Гость.txt")));
+    ASSERT_EQ(list.gamers.size(), 1u);
+    EXPECT_EQ(list.gamers[0].name, Utf8ToCp1251("Гость"));
+    EXPECT_EQ(list.FindByName(Utf8ToCp1251("Гость")).boardSize, 4u);
 }
 
 TEST_F(PlayerFiles, EveryLineGivesOnePlayerAndAFinalLineEndNone)
