@@ -82,10 +82,12 @@ TGamerFormAdd::TGamerFormAdd(QObject* /*owner*/)
     BoardSize = MakeComboBox(this, "BoardSize", QRect(181, 87, 77, 21));
     for (int n = MinBoardSize; n <= MaxBoardSize; ++n) BoardSize->addItem(BoardSizeText(n));
 
+    // No item chosen; the texts of the default player.
+    const Gamer defaults;
     GameLevel->setCurrentIndex(-1);
-    GameLevel->setEditText("0");
+    GameLevel->setEditText(QString::number(defaults.level));
     BoardSize->setCurrentIndex(-1);
-    BoardSize->setEditText(BoardSizeText(5));
+    BoardSize->setEditText(BoardSizeText(defaults.boardSize));
 
     SaveGamerButton = new QPushButton(QStringLiteral("Сохранить игрока"), this);
     SaveGamerButton->setObjectName("SaveGamerButton");
