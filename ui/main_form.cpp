@@ -434,11 +434,16 @@ void TMainForm::SetOuterSize(int width, int height)
     setFixedSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
 }
 
+// The stays-on-top hint goes to the existing native window, so the window is not recreated
+// and keeps its position and size.
 void TMainForm::OnTopClick(QObject* /*Sender*/)
 {
-    const QPoint position = pos();
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, OnTop->isChecked());
-    move(position);
-    if (wasVisible && !isVisible()) show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, OnTop->isChecked());
+    if (QWindow* window = windowHandle()) {
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
 }
