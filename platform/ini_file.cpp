@@ -47,11 +47,13 @@ void TIniFile::Load() {
     for (const std::string_view line : ProfileLines(*content)) {
         const std::string_view trimmed = TrimBlanks(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            sections_.push_back(Section{std::string(TrimBlanks(trimmed.substr(1, trimmed.size() - 2))), true, {}});
+            const std::string_view name = TrimBlanks(trimmed.substr(1, trimmed.size() - 2));
+            sections_.push_back(Section{std::string(name), true, {}});
             continue;
         }
         const std::size_t equals = line.find('=');
-        const std::string_view key = equals == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(0, equals));
+        const std::string_view key =
+            equals == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(0, equals));
         if (key.empty() || key.front() == ';') {
             sections_.back().lines.push_back(Line{{}, std::string(line)});
         } else {

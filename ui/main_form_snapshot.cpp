@@ -80,10 +80,9 @@ bool TMainForm::LoadSnapshot()
     CurrentBoardSize = n;
     FullBoardSize = n + 2;
 
+    const std::string excluded = ini.ReadString(SnapshotSection, "EXCLUDE_WORDS", "");
     ExcludeList->clear();
-    for (const std::string& item : LinesToItems(SpacesToLines(ini.ReadString(SnapshotSection, "EXCLUDE_WORDS", "")))) {
-        ExcludeList->addItem(Cp1251ToQString(item));
-    }
+    for (const std::string& item : LinesToItems(SpacesToLines(excluded))) ExcludeList->addItem(Cp1251ToQString(item));
 
     CreateHelperBoard();
     for (size_t i = 0; i < HelperCells.size(); ++i) {
