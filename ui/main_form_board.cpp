@@ -76,12 +76,14 @@ bool ReadCellPosition(const TEdit& cell, const QWidget& page, CellPosition& posi
 
 void TMainForm::CreateBoard(int n, QWidget* parent, bool hideForm, std::vector<TEdit*>& cells)
 {
-    // The rebuild is not painted cell by cell: painting is held until the board stands.
     // The cells are about to go: the letter keyboard must not keep one as its target.
     if (KeyboardForm != nullptr) KeyboardForm->DropTarget();
+    // The rebuild is not painted cell by cell: painting is held until the board stands.
     if (hideForm) setUpdatesEnabled(false);
     const int full = n + 2;
 
+    // The window follows the new board unless the other tab's board is the larger one; the
+    // very first build (both boards empty) keeps the designed size.
     const std::vector<TEdit*>& other = (&cells == &HelperCells) ? GameCells : HelperCells;
     const size_t newCellCount = static_cast<size_t>(full) * full;
     if ((cells != other && other.size() <= newCellCount) || cells.size() > other.size())
