@@ -24,20 +24,20 @@ CourseNode::CourseNode(const Course* move, GameBoard* board, int depth, LookAhea
 
 CourseNode::~CourseNode() = default;
 
+// The replies are the first of the position's moves in the length order, at most
+// ReplyLimit - 1 of them; the search hands over only those, as sorting every move and
+// taking them from the front would.
 void CourseNode::FollowReplies(GameBoard* board, int depth, LookAheadContext* context)
 {
     std::vector<Course> found;
-    board->FindMoves(&found);
-    SortCourses(found);
+    board->FindLongestMoves(&found, ReplyLimit - 1);
 
     GameBoardState afterThisMove;
     afterThisMove.Save(*board);
-    int followed = 0;
+    replies.reserve(found.size());
     for (const Course& reply : found) {
-        if (++followed >= ReplyLimit)
-            break;
         afterThisMove.RestoreTo(*board);
-        replies.push_back(std::make_unique<CourseNode>(&reply, board, depth - 1, context));
+        replies.emplace_back(&reply, board, depth - 1, context);
     }
 }
 
@@ -45,8 +45,8 @@ double CourseNode::Evaluate() const
 {
     double value = static_cast<double>(wordText.size());
     double best = NoEfficiency;
-    for (const auto& reply : replies) {
-        const double replyValue = reply->Evaluate();
+    for (const CourseNode& reply : replies) {
+        const double replyValue = reply.Evaluate();
         if (replyValue > best)
             best = replyValue;
     }

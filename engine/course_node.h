@@ -1,7 +1,6 @@
 #pragma once
 // One position of the look-ahead tree: the position reached by playing one move, and the
 // replies followed from it, each a node of its own.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +26,15 @@ public:
 
     CourseNode(const CourseNode&) = delete;
     CourseNode& operator=(const CourseNode&) = delete;
+    CourseNode(CourseNode&&) = default;
+    CourseNode& operator=(CourseNode&&) = default;
 
     // The word length minus the best score among the followed replies (the word length alone
     // when none was followed).
     double Evaluate() const;
 
     Course course;
-    std::vector<std::unique_ptr<CourseNode>> replies;
+    std::vector<CourseNode> replies;   // in the order they were followed
     std::string wordText;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/search_index.h"
+
 std::vector<Symbol*>::const_iterator FindChild(const std::vector<Symbol*>& children, char letter) {
     return std::find_if(children.begin(), children.end(),
                         [letter](const Symbol* child) { return child->letter == letter; });
@@ -16,7 +18,18 @@ void CollectWordEnds(const std::vector<Symbol*>& nodes, const std::vector<Symbol
     }
 }
 
+Dictionary::Dictionary() = default;
+Dictionary::~Dictionary() = default;
+
+const SearchIndex& Dictionary::Index() {
+    if (!index_) {
+        index_ = std::make_unique<SearchIndex>(root);
+    }
+    return *index_;
+}
+
 void Dictionary::AddWord(std::string_view word) {
+    index_.reset();
     Symbol* node = &root;
     for (char letter : word) {
         auto child = FindChild(node->children, letter);

@@ -1,6 +1,7 @@
 #pragma once
 // The dictionary as a letter tree: one node per prefix, a word is the node where it ends.
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,12 @@ std::vector<Symbol*>::const_iterator FindChild(const std::vector<Symbol*>& child
 void CollectWordEnds(const std::vector<Symbol*>& nodes, const std::vector<Symbol*>& excluded,
                      std::vector<Symbol*>& output);
 
+class SearchIndex;
+
 class Dictionary {
 public:
-    Dictionary() = default;
+    Dictionary();
+    ~Dictionary();
     Dictionary(const Dictionary&) = delete;
     Dictionary& operator=(const Dictionary&) = delete;
 
@@ -29,8 +33,12 @@ public:
     // The word's end node, or null when it is not a word of the dictionary.
     Symbol* FindWord(std::string_view word);
 
+    // The tree laid out for the move search, made on first use after the last AddWord.
+    const SearchIndex& Index();
+
     Symbol root;
 
 private:
     std::deque<Symbol> nodes_;   // every node but the root; addresses never change
+    std::unique_ptr<SearchIndex> index_;
 };

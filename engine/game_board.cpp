@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/search_index.h"
 #include "platform/text_routines.h"
 
 namespace {
@@ -82,12 +83,14 @@ void GameBoard::ClearCandidates() {
     }
 }
 
-void GameBoard::ApplyCourse(Course course) {
-    Symbol* end = dict->FindWord(CourseWord(course, grid));
-    if (end == nullptr) {
+// The word is looked up in the search's layout of the tree: the same end node as FindWord.
+void GameBoard::ApplyCourse(const Course& course) {
+    const SearchIndex& index = dict->Index();
+    const SearchIndex::NodeId end = index.FindWord(CourseWord(course, grid));
+    if (end == SearchIndex::None) {
         return;
     }
-    excluded.push_back(end);
+    excluded.push_back(index.SymbolOf(end));
     grid[course.row][course.col] = course.letter;
 }
 

@@ -30,9 +30,12 @@ public:
     void SetExcluded(const std::set<std::string>& words);
     void SetCandidates();
     void ClearCandidates();
-    void ApplyCourse(Course course);
+    void ApplyCourse(const Course& course);
     // Appends every move of the current position to output.
     void FindMoves(std::vector<Course>* output);
+    // Appends the first count moves that FindMoves followed by SortCourses would give: the
+    // longest first, equally long ones in the order of the search.
+    void FindLongestMoves(std::vector<Course>* output, size_t count);
     // The grid's code at (row, col); the border ring always reads as BorderCell, whatever the
     // grid holds there, so nothing that steps from cell to cell ever passes it.
     char CellCode(int row, int col) const;

@@ -25,7 +25,7 @@ void Preorder(const CourseNode& node, std::vector<const CourseNode*>& out)
 {
     out.push_back(&node);
     for (const auto& reply : node.replies)
-        Preorder(*reply, out);
+        Preorder(reply, out);
 }
 
 bool IsEmpty(const CourseNode& node)
@@ -108,9 +108,9 @@ TEST(CourseNode, FollowsTheFirstElevenRepliesOfTheLengthOrder)
     ASSERT_EQ(node->replies.size(), 11u);
     std::vector<std::string> followed;
     for (const auto& reply : node->replies)
-        followed.push_back(MoveText(reply->course, after.board->grid));
+        followed.push_back(MoveText(reply.course, after.board->grid));
     EXPECT_EQ(followed, MoveTexts(replies, after.board->grid));
-    EXPECT_EQ(node->replies.front()->wordText, Cp("ОН"));   // the longest replies come first
+    EXPECT_EQ(node->replies.front().wordText, Cp("ОН"));   // the longest replies come first
     EXPECT_EQ(tree.context.NodeCounter, 12);
     EXPECT_EQ(node->Evaluate(), 1.0 - 2.0);
 }
@@ -124,8 +124,8 @@ TEST(CourseNode, NoWordPlayedInALineIsRepliedBelowIt)
     // left, although the cells around offer room for both.
     ASSERT_EQ(node->replies.size(), 5u);
     for (const auto& reply : node->replies) {
-        EXPECT_EQ(reply->wordText, Cp("Я"));
-        EXPECT_TRUE(reply->replies.empty());
+        EXPECT_EQ(reply.wordText, Cp("Я"));
+        EXPECT_TRUE(reply.replies.empty());
     }
     EXPECT_EQ(node->Evaluate(), 0.0);
 }
@@ -136,7 +136,7 @@ TEST(CourseNode, LeavesTheBoardOnTheLastLinePlayed)
     const auto node = tree.Build("А", 1, 2, 1);
 
     // Each reply starts again from the position after the move: only the last one stays.
-    const Course& last = node->replies.back()->course;
+    const Course& last = node->replies.back().course;
     const Grid& grid = tree.position.board->grid;
     int letters = 0;
     for (int r = 1; r <= 3; ++r) {
@@ -188,8 +188,8 @@ TEST_F(WideTree, AStopLeavesEveryLaterNodeEmptyAndTheTreeIsStillScored)
     EXPECT_EQ(top->wordText, Cp("А"));
     ASSERT_EQ(top->replies.size(), 11u);
     for (const auto& reply : top->replies) {
-        EXPECT_TRUE(IsEmpty(*reply));
-        EXPECT_EQ(reply->Evaluate(), 0.0);
+        EXPECT_TRUE(IsEmpty(reply));
+        EXPECT_EQ(reply.Evaluate(), 0.0);
     }
     EXPECT_EQ(top->Evaluate(), 1.0);   // its length minus the best of empty replies (0)
     EXPECT_EQ(tree.context.NodeCounter, 12);

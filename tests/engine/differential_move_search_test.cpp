@@ -2,6 +2,7 @@
 // same moves in the same order, and the board left the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <sstream>
@@ -154,6 +155,20 @@ bool SameMove(const Course& a, const Course& b)
            a.efficiency == b.efficiency;
 }
 
+// Moves compared field by field; on a difference the case and both lists are printed.
+testing::AssertionResult SameMoves(const std::vector<Course>& engine, const std::vector<Course>& oracle,
+                                   const GeneratedCase& generated, const Grid& grid)
+{
+    bool same = engine.size() == oracle.size();
+    for (size_t i = 0; same && i < engine.size(); ++i)
+        same = SameMove(engine[i], oracle[i]);
+    if (same)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << generated.Describe() << "engine:\n"
+                                       << testing::PrintToString(MoveTexts(engine, grid)) << "\nplain:\n"
+                                       << testing::PrintToString(MoveTexts(oracle, grid));
+}
+
 }  // namespace
 
 TEST(DifferentialMoveSearch, TheEngineFindsWhatThePlainSearchFinds)
@@ -171,15 +186,21 @@ TEST(DifferentialMoveSearch, TheEngineFindsWhatThePlainSearchFinds)
         OracleFindMoves(*oracle->board, &oracleMoves);
 
         const Grid& grid = engine->board->grid;
-        bool same = engineMoves.size() == oracleMoves.size();
-        for (size_t i = 0; same && i < engineMoves.size(); ++i)
-            same = SameMove(engineMoves[i], oracleMoves[i]);
-        ASSERT_TRUE(same) << "seed " << seed << "\n" << generated.Describe() << "engine:\n"
-                          << testing::PrintToString(MoveTexts(engineMoves, grid)) << "\nplain:\n"
-                          << testing::PrintToString(MoveTexts(oracleMoves, oracle->board->grid));
+        ASSERT_TRUE(SameMoves(engineMoves, oracleMoves, generated, grid)) << "seed " << seed;
         ASSERT_EQ(grid.bytes(), oracle->board->grid.bytes()) << "seed " << seed;
         casesWithMoves += engineMoves.size() > 1;
-        }
+
+        // The look-ahead's replies: the first moves of the stable length order. The search
+        // cleared the "*" cells read from the controls, so a fresh board is made.
+        const size_t count = seed % 14;
+        Dictionary longestDict;
+        const auto longestBoard = generated.MakeBoard(longestDict);
+        std::vector<Course> longest(1);
+        longestBoard->board->FindLongestMoves(&longest, count);
+        std::stable_sort(oracleMoves.begin() + 1, oracleMoves.end());
+        oracleMoves.resize(std::min(oracleMoves.size(), count + 1));
+        ASSERT_TRUE(SameMoves(longest, oracleMoves, generated, grid)) << "seed " << seed << ", first " << count;
+    }
     // The generator must give the search something to find in most cases.
     EXPECT_GT(casesWithMoves, static_cast<int>(CaseCount) / 2);
 }

@@ -1,0 +1,292 @@
+// Benchmarks of the word engine on the positions of bench/positions and the shipped dictionary:
+// the move search against the plain reference search, the look-ahead at depths 1, 3 and 5 with
+// the queue pump of an idle window, the dictionary load and the peak memory. Release build only:
+//
+//   cmake -S . -B build/release-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKROVENA_BUILD_TESTS=OFF
+//   cmake --build build/release-bench --target krovena-search-benchmark
+//   build/release-bench/bin/krovena-search-benchmark [--dict PATH] [--positions DIR] [benchmark flags]
+//
+// After Google Benchmark's own lines a summary puts the figures side by side.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/course.h"
+#include "engine/dictionary.h"
+#include "engine/dictionary_file.h"
+#include "engine/efficiency.h"
+#include "engine/game_board.h"
+#include "oracle_move_search.h"
+#include "platform/cp1251.h"
+#include "platform/file_routines.h"
+#include "platform/text_lines.h"
+
+namespace {
+
+const char* const PositionNames[] = {"opening5", "midgame5", "board10", "dense16"};
+const char* const LookAheadPositions[] = {"opening5", "midgame5"};
+const int LookAheadDepths[] = {1, 3, 5};
+
+class TextCell : public BoardCell {
+public:
+    explicit TextCell(std::string text) : text_(std::move(text)) {}
+    std::string CellText() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+// A board file (UTF-8 rows, "." an empty cell) as a board over the dictionary.
+struct Position {
+    Position(const std::string& path, Dictionary& dict)
+    {
+        const std::optional<std::string> text = ReadWholeFile(path);
+        if (!text)
+            throw std::runtime_error("cannot read " + path);
+        const std::vector<std::string> rows = SplitTextLines(*text);
+        const int size = static_cast<int>(rows.size());
+        const int full = size + 2;
+        for (int r = 0; r < full; ++r) {
+            const std::string row = r > 0 && r <= size ? Utf8ToCp1251(rows[static_cast<size_t>(r - 1)]) : "";
+            for (int c = 0; c < full; ++c) {
+                const bool ring = r == 0 || c == 0 || r == full - 1 || c == full - 1;
+                const char byte = ring ? '#' : row.at(static_cast<size_t>(c - 1));
+                cells.push_back(std::make_unique<TextCell>(byte == '.' ? std::string() : std::string(1, byte)));
+            }
+        }
+        std::vector<BoardCell*> pointers;
+        for (const auto& cell : cells)
+            pointers.push_back(cell.get());
+        board = std::make_unique<GameBoard>(pointers, size, &dict);
+        board->ReadCells();
+    }
+
+    // The search button's moves: found and sorted by length.
+    std::vector<Course> SortedMoves()
+    {
+        board->Reset();
+        board->ReadCells();
+        std::vector<Course> moves;
+        board->FindMoves(&moves);
+        SortCourses(moves);
+        return moves;
+    }
+
+    std::vector<std::unique_ptr<TextCell>> cells;
+    std::unique_ptr<GameBoard> board;
+};
+
+// The window during a look-ahead nobody stops: the pump lets the (idle) event queue through.
+class IdleWindowHost : public EfficiencyHost {
+public:
+    std::vector<std::string> ExcludeItems() override { return {}; }
+    std::string DepthText() override { return depth; }
+    void SetProgressMin(int) override {}
+    void SetProgressMax(int) override {}
+    void SetProgressPosition(int) override {}
+    void ProcessMessages() override
+    {
+        ++pumps;
+        QCoreApplication::processEvents();
+    }
+    bool SearchRunning() override { return true; }
+    void ShowFoundWithEfficiency() override {}
+    void ReportBadDepth(const std::string&) override {}
+
+    std::string depth;
+    long long pumps = 0;
+};
+
+// What the summary needs, filled while the benchmarks run.
+struct Figures {
+    std::map<std::string, double> cpuSeconds;   // per iteration, by benchmark name
+    std::map<std::string, long long> moves;
+    std::map<std::string, long long> visits;
+    std::map<std::string, long long> pumps;
+    long long dictionaryWords = 0;
+    double peakMiBWithDictionary = 0;
+    double dictionaryMiB = 0;   // resident memory that loading the dictionary added
+};
+Figures figures;
+
+// Keeps every run's CPU time per iteration besides printing it.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            const std::string name = run.benchmark_name();
+            figures.cpuSeconds[name.substr(0, name.find("/min_time"))] =
+                run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// A memory figure of this process from /proc/self/status ("VmHWM:" the peak, "VmRSS:" now).
+double StatusMiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(field.size())) / 1024.0;
+    }
+    return 0;
+}
+
+double PeakMiB() { return StatusMiB("VmHWM:"); }
+
+void RegisterSearch(const std::string& name, Position* position)
+{
+    figures.visits[name] = OracleNodeVisits(*position->board);
+    benchmark::RegisterBenchmark(("search/" + name).c_str(), [=](benchmark::State& state) {
+        std::vector<Course> moves;
+        for (auto _ : state) {
+            moves.clear();
+            position->board->FindMoves(&moves);
+            benchmark::DoNotOptimize(moves.data());
+        }
+        figures.moves[name] = static_cast<long long>(moves.size());
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("plain/" + name).c_str(), [=](benchmark::State& state) {
+        std::vector<Course> moves;
+        for (auto _ : state) {
+            moves.clear();
+            OracleFindMoves(*position->board, &moves);
+            benchmark::DoNotOptimize(moves.data());
+        }
+    })->Unit(benchmark::kMicrosecond);
+}
+
+void RegisterLookAhead(const std::string& name, Position* position, int depth)
+{
+    const std::string benchmarkName = "lookahead/" + name + "/depth" + std::to_string(depth);
+    benchmark::RegisterBenchmark(benchmarkName.c_str(), [=](benchmark::State& state) {
+        IdleWindowHost host;
+        host.depth = std::to_string(depth);
+        for (auto _ : state) {
+            state.PauseTiming();
+            std::vector<Course> moves = position->SortedMoves();
+            host.pumps = 0;
+            state.ResumeTiming();
+            CalcEfficiency(moves, *position->board, host);
+        }
+        figures.pumps[benchmarkName] = host.pumps;
+    })->Unit(benchmark::kMillisecond)->MinTime(depth == 5 ? 2.0 : 0.5);
+}
+
+void RegisterDictionaryLoad(const std::string& path)
+{
+    benchmark::RegisterBenchmark("dictionary/load", [=](benchmark::State& state) {
+        for (auto _ : state) {
+            Dictionary dict;
+            DescriptionMap descriptions;
+            LoadDictionaryFile(path, dict, descriptions);
+            benchmark::DoNotOptimize(&dict);
+        }
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("pump/idle", [](benchmark::State& state) {
+        for (auto _ : state)
+            QCoreApplication::processEvents();
+    });
+}
+
+std::string Cell(const std::string& benchmarkName, double scale, const char* format)
+{
+    const auto found = figures.cpuSeconds.find(benchmarkName);
+    if (found == figures.cpuSeconds.end())
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, found->second * scale);
+    return text;
+}
+
+void PrintSummary()
+{
+    std::printf("\nMove search, one search (CPU)   moves   engine us   plain us   plain/engine   node visits   engine ns/visit\n");
+    for (const char* name : PositionNames) {
+        const std::string search = "search/" + std::string(name), plain = "plain/" + std::string(name);
+        const bool both = figures.cpuSeconds.count(search) && figures.cpuSeconds.count(plain);
+        const double engine = both ? figures.cpuSeconds[search] : 0;
+        const long long visits = figures.visits[name];
+        std::printf("  %-29s %7lld %11s %10s %14s %13lld %17s\n", name, figures.moves[name],
+                    Cell(search, 1e6, "%.1f").c_str(), Cell(plain, 1e6, "%.1f").c_str(),
+                    both ? std::to_string(figures.cpuSeconds[plain] / engine).substr(0, 5).c_str() : "-", visits,
+                    both && visits ? std::to_string(engine * 1e9 / static_cast<double>(visits)).substr(0, 5).c_str() : "-");
+    }
+    std::printf("\nLook-ahead, whole calculation (CPU, idle pump included)   depth 1   depth 3   depth 5   pumps at depth 5\n");
+    for (const char* name : LookAheadPositions) {
+        const std::string prefix = "lookahead/" + std::string(name) + "/depth";
+        std::printf("  %-55s %6s ms %6s ms %6s ms %18lld\n", name, Cell(prefix + "1", 1e3, "%.1f").c_str(),
+                    Cell(prefix + "3", 1e3, "%.1f").c_str(), Cell(prefix + "5", 1e3, "%.0f").c_str(),
+                    figures.pumps[prefix + "5"]);
+    }
+    std::printf("\nIdle queue pump: %s ns per call\n", Cell("pump/idle", 1e9, "%.0f").c_str());
+    std::printf("Dictionary: %lld words, load %s ms, %.1f MiB resident (tree and descriptions)\n",
+                figures.dictionaryWords, Cell("dictionary/load", 1e3, "%.1f").c_str(), figures.dictionaryMiB);
+    std::printf("Peak memory of this process (Qt included): %.1f MiB with the dictionary loaded, "
+                "%.1f MiB after every benchmark\n",
+                figures.peakMiBWithDictionary, PeakMiB());
+}
+
+// Takes our own options out of argv, leaving Google Benchmark's.
+std::string TakeOption(int& argc, char** argv, const std::string& option, const std::string& fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (argv[i] == option) {
+            const std::string value = argv[i + 1];
+            std::copy(argv + i + 2, argv + argc, argv + i);
+            argc -= 2;
+            return value;
+        }
+    }
+    return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string dictPath = TakeOption(argc, argv, "--dict", KROVENA_SOURCE_DIR "/data/dict.txt");
+    const std::string positionsDir = TakeOption(argc, argv, "--positions", KROVENA_SOURCE_DIR "/bench/positions");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    const double residentBefore = StatusMiB("VmRSS:");
+    Dictionary dict;
+    DescriptionMap descriptions;
+    LoadDictionaryFile(dictPath, dict, descriptions);
+    figures.dictionaryMiB = StatusMiB("VmRSS:") - residentBefore;
+    figures.dictionaryWords = static_cast<long long>(descriptions.size());
+    figures.peakMiBWithDictionary = PeakMiB();
+
+    std::map<std::string, std::unique_ptr<Position>> positions;
+    for (const char* name : PositionNames) {
+        positions[name] = std::make_unique<Position>(positionsDir + "/" + name + ".txt", dict);
+        RegisterSearch(name, positions[name].get());
+    }
+    for (const char* name : LookAheadPositions) {
+        for (int depth : LookAheadDepths)
+            RegisterLookAhead(name, positions[name].get(), depth);
+    }
+    RegisterDictionaryLoad(dictPath);
+
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}
