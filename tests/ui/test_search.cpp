@@ -50,7 +50,9 @@ private slots:
     void trailingRowRemovesHighlightAndAddsNoDescription();
     void doubleClickAddsTheWordToExclusions();
     void searchKeepsTheHighlightedLetterAsPartOfThePosition();
+    void progressBarFollowsTheDeepMoves();
     void stopDuringDeepLookAheadListsNothing();
+    void stopInsideAMovesTreeKeepsTheEarlierScores();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
@@ -230,6 +232,38 @@ void SearchTest::searchKeepsTheHighlightedLetterAsPartOfThePosition()
     QCOMPARE(Rows(Form().FindList), QStringList({"КОТЫ", "ОТ", ""}));
 }
 
+// А alone in the middle and four two-letter words: 16 moves. At depth 3 the bar measures the
+// 12 moves searched deep and stays full for the others.
+void SearchTest::progressBarFollowsTheDeepMoves()
+{
+    program_.reset();
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary({{"АБ", ""}, {"АВ", ""}, {"АГ", ""}, {"АД", ""}});
+    program_->CreateWindows();
+    program_->SetBoard({".....", ".....", "..А..", ".....", "....."});
+    TMainForm& form = Form();
+    form.DeepLevel->setEditText("3");
+
+    QList<int> positions;
+    bool withinRange = true;
+    QTimer everyPass;
+    connect(&everyPass, &QTimer::timeout, [&] {
+        const QProgressBar* bar = form.Progress;
+        withinRange = withinRange && bar->value() >= bar->minimum() && bar->value() <= bar->maximum();
+        if (bar->maximum() == 12 && (positions.isEmpty() || positions.last() != bar->value()))
+            positions << bar->value();
+    });
+    everyPass.start(0);
+    Search();
+    everyPass.stop();
+
+    QCOMPARE(form.FoundCourses.size(), size_t{16});
+    QCOMPARE(form.FindList->count(), 17);
+    QVERIFY(withinRange);
+    QCOMPARE(positions, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    QCOMPARE(form.Progress->value(), 0);
+}
+
 void SearchTest::stopDuringDeepLookAheadListsNothing()
 {
     TMainForm& form = Form();
@@ -271,6 +305,30 @@ void SearchTest::stopDuringDeepLookAheadListsNothing()
     form.DeepLevel->setEditText("1");
     Search();
     QCOMPARE(Rows(form.FindList), QStringList({"СКОТ 0", "КОТ -1", "ОТ -2", ""}));
+}
+
+// The look-ahead lets queued events through once per move and once in every node: СКОТ takes
+// four passes (its move, its node, the replies КОТЫ and ОТ); the stop pressed in the sixth,
+// inside the node of КОТ, leaves that node empty.
+void SearchTest::stopInsideAMovesTreeKeepsTheEarlierScores()
+{
+    TMainForm& form = Form();
+    form.DeepLevel->setEditText("5");
+    int passes = 0;
+    QTimer everyPass;
+    connect(&everyPass, &QTimer::timeout, [&] {
+        if (++passes == 6) QTest::mouseClick(form.ProcessAbort, Qt::LeftButton);
+    });
+    everyPass.start(0);
+    Search();
+    everyPass.stop();
+
+    QCOMPARE(passes, 6);
+    QCOMPARE(form.FindList->count(), 0);
+    QCOMPARE(form.FoundCourses.size(), size_t{3});
+    QCOMPARE(form.FoundCourses[0].efficiency, 0.0);   // СКОТ, scored whole: 4 - 4
+    QCOMPARE(form.FoundCourses[1].efficiency, 0.0);   // КОТ, its node left empty
+    QCOMPARE(form.FoundCourses[2].efficiency, NoEfficiency);
 }
 
 void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
