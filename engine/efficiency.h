@@ -1,6 +1,7 @@
 #pragma once
 // The efficiency look-ahead: every found move is scored by its word length minus the best reply
 // below it, searched to the chosen depth for the first moves of the length order.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,29 @@ public:
     virtual bool SearchRunning() = 0;                      // cleared by the stop button
     virtual void ShowFoundWithEfficiency() = 0;            // lists the scored moves
     virtual void ReportBadDepth(const std::string& depthText) = 0;
+};
+
+// For a window's queue pump: answers true at most once per interval. An idle pump still costs a
+// window a system call of a few microseconds, and the look-ahead asks for it in almost every
+// node (two million times at depth 5); with the pump run only when due, queued events wait at
+// most one interval, which nobody can tell, while the running flag is still read in every node.
+class PumpThrottle {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit PumpThrottle(Clock::duration interval = std::chrono::milliseconds(5)) : interval_(interval) {}
+
+    bool Due(Clock::time_point now = Clock::now())
+    {
+        if (now - last_ < interval_)
+            return false;
+        last_ = now;
+        return true;
+    }
+
+private:
+    Clock::duration interval_;
+    Clock::time_point last_{};   // the first call is always due
 };
 
 enum class EfficiencyOutcome {

@@ -216,3 +216,17 @@ TEST(CalcEfficiency, ADepthMadeBadMidwayStopsThereWithTheEarlierScoresKept)
     EXPECT_EQ(run.Efficiencies(), expected);
     EXPECT_EQ(run.host.badDepths, std::vector<std::string>{"x"});
 }
+
+TEST(PumpThrottle, LetsThePumpRunAtMostOncePerInterval)
+{
+    using std::chrono::milliseconds;
+    PumpThrottle throttle(milliseconds(5));
+    const PumpThrottle::Clock::time_point start = PumpThrottle::Clock::now();
+
+    EXPECT_TRUE(throttle.Due(start));   // the first call runs the pump
+    EXPECT_FALSE(throttle.Due(start + milliseconds(1)));
+    EXPECT_FALSE(throttle.Due(start + milliseconds(4)));
+    EXPECT_TRUE(throttle.Due(start + milliseconds(5)));
+    EXPECT_FALSE(throttle.Due(start + milliseconds(9)));
+    EXPECT_TRUE(throttle.Due(start + milliseconds(30)));
+}
