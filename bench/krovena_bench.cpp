@@ -20,17 +20,18 @@
 #include "engine/course.h"
 #include "engine/dictionary.h"
 #include "engine/dictionary_file.h"
+#include "engine/efficiency.h"
 #include "engine/game_board.h"
 #include "platform/cp1251.h"
 #include "platform/file_routines.h"
 #include "platform/str_to_int.h"
 #include "platform/text_lines.h"
 #include "platform/text_routines.h"
+#include "text_board.h"
 
 namespace {
 
 constexpr int ExitBadInput = 2;
-constexpr int ExitNotAvailable = 3;
 constexpr int MinBoardSize = 3;
 constexpr int MaxBoardSize = 16;
 
@@ -45,7 +46,7 @@ struct BenchOptions {
     std::string wordsPath;   // UTF-8 word list
     std::string boardPath;
     std::vector<std::string> excludeWords;   // UTF-8, as given
-    std::optional<int> efficiencyDepth;
+    std::optional<std::string> efficiencyDepth;   // the depth text, as the depth box would hold it
     int repeat = 1;
     bool reportTimes = false;   // --repeat given
 };
@@ -76,7 +77,8 @@ BenchOptions ParseArguments(const std::vector<std::string>& args) {
         } else if (option == "--exclude") {
             options.excludeWords.push_back(value);
         } else if (option == "--efficiency") {
-            options.efficiencyDepth = ParseNumber(option, value);
+            ParseNumber(option, value);
+            options.efficiencyDepth = value;
         } else if (option == "--repeat") {
             options.repeat = ParseNumber(option, value);
             options.reportTimes = true;
@@ -155,33 +157,6 @@ std::vector<std::string> ReadBoardRows(const std::string& path) {
     return rows;
 }
 
-class TextCell : public BoardCell {
-public:
-    explicit TextCell(std::string text) : text_(std::move(text)) {}
-    std::string CellText() const override { return text_; }
-
-private:
-    std::string text_;
-};
-
-// Cell controls for the board's rows: "." or a blank is an empty cell, any other character the
-// cell's text; the ring holds "#".
-std::vector<std::unique_ptr<TextCell>> MakeCells(const std::vector<std::string>& rows) {
-    const int full = static_cast<int>(rows.size()) + 2;
-    std::vector<std::unique_ptr<TextCell>> cells;
-    for (int r = 0; r < full; ++r) {
-        for (int c = 0; c < full; ++c) {
-            std::string text = "#";
-            if (r > 0 && c > 0 && r < full - 1 && c < full - 1) {
-                const char byte = rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
-                text = (byte == '.' || byte == ' ') ? std::string() : std::string(1, byte);
-            }
-            cells.push_back(std::make_unique<TextCell>(std::move(text)));
-        }
-    }
-    return cells;
-}
-
 std::set<std::string> ExcludedWords(const std::vector<std::string>& utf8Words) {
     std::set<std::string> words;
     for (const std::string& word : utf8Words) {
@@ -197,6 +172,41 @@ std::vector<Course> SearchMoves(GameBoard& board, const std::set<std::string>& e
     board.SetExcluded(excluded);
     std::vector<Course> moves;
     board.FindMoves(&moves);
+    SortCourses(moves);
+    return moves;
+}
+
+// The window during a look-ahead that nobody stops: its exclusion items and depth text, no
+// progress bar, no queue to pump.
+class BenchEfficiencyHost : public EfficiencyHost {
+public:
+    BenchEfficiencyHost(const std::set<std::string>& excluded, std::string depthText)
+        : excludeItems_(excluded.begin(), excluded.end()), depthText_(std::move(depthText)) {}
+
+    std::vector<std::string> ExcludeItems() override { return excludeItems_; }
+    std::string DepthText() override { return depthText_; }
+    void SetProgressMin(int) override {}
+    void SetProgressMax(int) override {}
+    void SetProgressPosition(int) override {}
+    void ProcessMessages() override {}
+    bool SearchRunning() override { return true; }
+    void ShowFoundWithEfficiency() override {}
+    void ReportBadDepth(const std::string&) override {}
+
+private:
+    std::vector<std::string> excludeItems_;
+    std::string depthText_;
+};
+
+// The search with the efficiency box ticked: every move scored by the look-ahead, then listed
+// in the efficiency order.
+std::vector<Course> SearchWithEfficiency(GameBoard& board, const std::set<std::string>& excluded,
+                                         const std::string& depthText) {
+    std::vector<Course> moves = SearchMoves(board, excluded);
+    BenchEfficiencyHost host(excluded, depthText);
+    if (CalcEfficiency(moves, board, host) == EfficiencyOutcome::BadDepth) {
+        throw BadInput("--efficiency needs a depth from 0 to 5, got '" + depthText + "'");
+    }
     SortCourses(moves);
     return moves;
 }
@@ -243,23 +253,15 @@ int Run(const std::vector<std::string>& args) {
     const std::vector<std::string> rows = ReadBoardRows(options.boardPath);
     const std::set<std::string> excluded = ExcludedWords(options.excludeWords);
 
-    if (options.efficiencyDepth) {
-        std::fprintf(stderr, "krovena-bench: --efficiency is not available yet\n");
-        return ExitNotAvailable;
-    }
-
     const std::vector<std::unique_ptr<TextCell>> cells = MakeCells(rows);
-    std::vector<BoardCell*> cellPointers;
-    for (const auto& cell : cells) {
-        cellPointers.push_back(cell.get());
-    }
-    GameBoard board(cellPointers, static_cast<int>(rows.size()), &dict);
+    GameBoard board(CellPointers(cells), static_cast<int>(rows.size()), &dict);
 
     std::vector<Course> moves;
     std::vector<double> times;
     for (int run = 0; run < options.repeat; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        moves = SearchMoves(board, excluded);
+        moves = options.efficiencyDepth ? SearchWithEfficiency(board, excluded, *options.efficiencyDepth)
+                                        : SearchMoves(board, excluded);
         times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
     const std::string output = FormatMoves(moves, board.grid);

@@ -28,21 +28,13 @@
 #include "platform/cp1251.h"
 #include "platform/file_routines.h"
 #include "platform/text_lines.h"
+#include "text_board.h"
 
 namespace {
 
 const char* const PositionNames[] = {"opening5", "midgame5", "board10", "dense16"};
 const char* const LookAheadPositions[] = {"opening5", "midgame5"};
 const int LookAheadDepths[] = {1, 3, 5};
-
-class TextCell : public BoardCell {
-public:
-    explicit TextCell(std::string text) : text_(std::move(text)) {}
-    std::string CellText() const override { return text_; }
-
-private:
-    std::string text_;
-};
 
 // A board file (UTF-8 rows, "." an empty cell) as a board over the dictionary.
 struct Position {
@@ -51,21 +43,11 @@ struct Position {
         const std::optional<std::string> text = ReadWholeFile(path);
         if (!text)
             throw std::runtime_error("cannot read " + path);
-        const std::vector<std::string> rows = SplitTextLines(*text);
-        const int size = static_cast<int>(rows.size());
-        const int full = size + 2;
-        for (int r = 0; r < full; ++r) {
-            const std::string row = r > 0 && r <= size ? Utf8ToCp1251(rows[static_cast<size_t>(r - 1)]) : "";
-            for (int c = 0; c < full; ++c) {
-                const bool ring = r == 0 || c == 0 || r == full - 1 || c == full - 1;
-                const char byte = ring ? '#' : row.at(static_cast<size_t>(c - 1));
-                cells.push_back(std::make_unique<TextCell>(byte == '.' ? std::string() : std::string(1, byte)));
-            }
-        }
-        std::vector<BoardCell*> pointers;
-        for (const auto& cell : cells)
-            pointers.push_back(cell.get());
-        board = std::make_unique<GameBoard>(pointers, size, &dict);
+        std::vector<std::string> rows = SplitTextLines(*text);
+        for (std::string& row : rows)
+            row = Utf8ToCp1251(row);
+        cells = MakeCells(rows);
+        board = std::make_unique<GameBoard>(CellPointers(cells), static_cast<int>(rows.size()), &dict);
         board->ReadCells();
     }
 

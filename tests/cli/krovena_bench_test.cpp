@@ -161,13 +161,21 @@ TEST_F(KrovenaBenchTest, RepeatReportsTimesOnStandardErrorOnly) {
     EXPECT_NE(run.err.find("minimum"), std::string::npos) << run.err;
 }
 
-TEST_F(KrovenaBenchTest, EfficiencyIsNotAvailableYet) {
+TEST_F(KrovenaBenchTest, EfficiencyListsTheScoredMovesHighestFirst) {
+    // One level deep every two-letter move leaves a two-letter reply (2 - 2) and every Я one
+    // (1 - 2); equal scores keep the length order.
+    const std::vector<std::string> expected = {
+        "ДА\t0\t1,2\tД\t1,2 2,2", "ДА\t0\t2,1\tД\t2,1 2,2", "АД\t0\t2,1\tД\t2,2 2,1",
+        "АД\t0\t2,3\tД\t2,2 2,3", "АД\t0\t1,2\tД\t2,2 1,2", "АД\t0\t3,2\tД\t2,2 3,2",
+        "ДА\t0\t2,3\tД\t2,3 2,2", "ДА\t0\t3,2\tД\t3,2 2,2", "Я\t-1\t1,2\tЯ\t1,2",
+        "Я\t-1\t2,1\tЯ\t2,1",     "Я\t-1\t2,3\tЯ\t2,3",     "Я\t-1\t3,2\tЯ\t3,2",
+    };
     std::vector<std::string> args = TwelveMoveArgs();
-    args.insert(args.end(), {"--efficiency", "2"});
+    args.insert(args.end(), {"--efficiency", "1"});
     const BenchRun run = Run(args);
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("--efficiency is not available yet"), std::string::npos) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LinesOf(run.out), expected);
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(KrovenaBenchTest, BadInputGivesOneLineOnStandardErrorAndExitCodeTwo) {
@@ -206,6 +214,7 @@ TEST_F(KrovenaBenchTest, BadInputGivesOneLineOnStandardErrorAndExitCodeTwo) {
         {"RepeatZero", {"--words", words, "--board", board, "--repeat", "0"}, "--repeat"},
         {"RepeatNotANumber", {"--words", words, "--board", board, "--repeat", "many"}, "many"},
         {"EfficiencyNotANumber", {"--words", words, "--board", board, "--efficiency", "deep"}, "deep"},
+        {"EfficiencyTooDeep", {"--words", words, "--board", board, "--efficiency", "6"}, "0 to 5"},
     };
     for (const Case& c : cases) {
         const BenchRun run = Run(c.args);
