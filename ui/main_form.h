@@ -4,6 +4,7 @@
 // main_form_*.cpp, one file per concern; the controls are public members under their names.
 #include <QWidget>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     // True while the efficiency look-ahead runs; the search, the size change and the
     // dictionary save are refused meanwhile.
     bool LookAheadRunning() const { return lookAheadRunning_; }
+    // The look-ahead lets queued events through at most this often (zero: at every chance); an
+    // idle pass of the queue costs a system call, and the look-ahead offers millions of them.
+    std::chrono::milliseconds LookAheadPumpInterval{5};
 
     // Dictionary file.
     void LoadDictionary();

@@ -43,14 +43,20 @@ private:
 
 class WindowEfficiencyHost : public EfficiencyHost {
 public:
-    explicit WindowEfficiencyHost(TMainForm& form) : form_(form), progress_(*form.Progress) {}
+    explicit WindowEfficiencyHost(TMainForm& form)
+        : form_(form), progress_(*form.Progress), pump_(form.LookAheadPumpInterval)
+    {
+    }
 
     std::vector<std::string> ExcludeItems() override { return ListBoxItems(*form_.ExcludeList); }
     std::string DepthText() override { return QStringToCp1251(form_.DeepLevel->currentText()); }
     void SetProgressMin(int value) override { progress_.SetMin(value); }
     void SetProgressMax(int value) override { progress_.SetMax(value); }
     void SetProgressPosition(int value) override { progress_.SetPosition(value); }
-    void ProcessMessages() override { QCoreApplication::processEvents(); }
+    void ProcessMessages() override
+    {
+        if (pump_.Due()) QCoreApplication::processEvents();
+    }
     bool SearchRunning() override { return form_.SearchRunning; }
     void ShowFoundWithEfficiency() override { form_.ShowFoundWithEfficiency(); }
     void ReportBadDepth(const std::string& /*depthText*/) override
@@ -62,6 +68,7 @@ public:
 private:
     TMainForm& form_;
     ProgressDriver progress_;
+    PumpThrottle pump_;
 };
 
 }   // namespace

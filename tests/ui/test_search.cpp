@@ -242,6 +242,7 @@ void SearchTest::progressBarFollowsTheDeepMoves()
     program_->CreateWindows();
     program_->SetBoard({".....", ".....", "..А..", ".....", "....."});
     TMainForm& form = Form();
+    form.LookAheadPumpInterval = std::chrono::milliseconds(0);
     form.DeepLevel->setEditText("3");
 
     QList<int> positions;
@@ -307,12 +308,13 @@ void SearchTest::stopDuringDeepLookAheadListsNothing()
     QCOMPARE(Rows(form.FindList), QStringList({"СКОТ 0", "КОТ -1", "ОТ -2", ""}));
 }
 
-// The look-ahead lets queued events through once per move and once in every node: СКОТ takes
-// four passes (its move, its node, the replies КОТЫ and ОТ); the stop pressed in the sixth,
-// inside the node of КОТ, leaves that node empty.
+// Unthrottled, the look-ahead lets queued events through once per move and once in every node:
+// СКОТ takes four passes (its move, its node, the replies КОТЫ and ОТ); the stop pressed in the
+// sixth, inside the node of КОТ, leaves that node empty.
 void SearchTest::stopInsideAMovesTreeKeepsTheEarlierScores()
 {
     TMainForm& form = Form();
+    form.LookAheadPumpInterval = std::chrono::milliseconds(0);
     form.DeepLevel->setEditText("5");
     int passes = 0;
     QTimer everyPass;
