@@ -17,6 +17,7 @@
 #include "ui/globals.h"
 #include "ui/list_box.h"
 #include "ui/qt_text.h"
+#include "ui/typed_word.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ void PaintPlain(TEdit* cell)
 {
     cell->SetFontColor(clBlack);
     cell->SetColor(clWhite);
-}
-
-std::string DescriptionOf(const DescriptionMap& descriptions, const std::string& word)
-{
-    const auto found = descriptions.find(word);
-    return found == descriptions.end() ? std::string() : found->second;
 }
 
 }   // namespace

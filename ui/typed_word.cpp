@@ -13,6 +13,11 @@ bool TypedWordKey(const QString& typed, std::string& key)
 QString DescriptionForWord(const DescriptionMap& descriptions, const QString& word)
 {
     if (!FitsCp1251(word)) return QString();
-    const auto found = descriptions.find(QStringToCp1251(word));
-    return found == descriptions.end() ? QString() : Cp1251ToQString(found->second);
+    return Cp1251ToQString(DescriptionOf(descriptions, QStringToCp1251(word)));
+}
+
+std::string DescriptionOf(const DescriptionMap& descriptions, const std::string& word)
+{
+    const auto found = descriptions.find(word);
+    return found == descriptions.end() ? std::string() : found->second;
 }

@@ -14,3 +14,5 @@ bool TypedWordKey(const QString& typed, std::string& key);
 // The description of the word, empty when the map has no entry for it (also when the word
 // holds characters that Windows-1251 cannot hold). The lookup never adds an entry.
 QString DescriptionForWord(const DescriptionMap& descriptions, const QString& word);
+// The same for a word already in Windows-1251.
+std::string DescriptionOf(const DescriptionMap& descriptions, const std::string& word);
