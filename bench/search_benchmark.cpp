@@ -24,6 +24,7 @@
 #include "engine/dictionary_file.h"
 #include "engine/efficiency.h"
 #include "engine/game_board.h"
+#include "engine/search_index.h"
 #include "oracle_move_search.h"
 #include "platform/cp1251.h"
 #include "platform/file_routines.h"
@@ -66,7 +67,8 @@ struct Position {
     std::unique_ptr<GameBoard> board;
 };
 
-// The window during a look-ahead nobody stops: the pump lets the (idle) event queue through.
+// The window during a look-ahead nobody stops: the pump lets the (idle) event queue through,
+// at every call or, throttled, at most once per 5 ms.
 class IdleWindowHost : public EfficiencyHost {
 public:
     std::vector<std::string> ExcludeItems() override { return {}; }
@@ -77,15 +79,20 @@ public:
     void ProcessMessages() override
     {
         ++pumps;
-        QCoreApplication::processEvents();
+        if (!throttled || throttle.Due())
+            QCoreApplication::processEvents();
     }
     bool SearchRunning() override { return true; }
     void ShowFoundWithEfficiency() override {}
     void ReportBadDepth(const std::string&) override {}
 
     std::string depth;
+    bool throttled = false;
+    PumpThrottle throttle;
     long long pumps = 0;
 };
+
+const char* const PumpModes[] = {"pump-every", "pump-throttled"};
 
 // What the summary needs, filled while the benchmarks run.
 struct Figures {
@@ -96,6 +103,7 @@ struct Figures {
     long long dictionaryWords = 0;
     double peakMiBWithDictionary = 0;
     double dictionaryMiB = 0;   // resident memory that loading the dictionary added
+    double indexMiB = 0;        // and building its search index
 };
 Figures figures;
 
@@ -151,12 +159,13 @@ void RegisterSearch(const std::string& name, Position* position)
     })->Unit(benchmark::kMicrosecond);
 }
 
-void RegisterLookAhead(const std::string& name, Position* position, int depth)
+void RegisterLookAhead(const std::string& name, Position* position, int depth, const std::string& pumpMode)
 {
-    const std::string benchmarkName = "lookahead/" + name + "/depth" + std::to_string(depth);
+    const std::string benchmarkName = "lookahead/" + name + "/" + pumpMode + "/depth" + std::to_string(depth);
     benchmark::RegisterBenchmark(benchmarkName.c_str(), [=](benchmark::State& state) {
         IdleWindowHost host;
         host.depth = std::to_string(depth);
+        host.throttled = pumpMode == "pump-throttled";
         for (auto _ : state) {
             state.PauseTiming();
             std::vector<Course> moves = position->SortedMoves();
@@ -176,6 +185,15 @@ void RegisterDictionaryLoad(const std::string& path)
             DescriptionMap descriptions;
             LoadDictionaryFile(path, dict, descriptions);
             benchmark::DoNotOptimize(&dict);
+        }
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("dictionary/search-index", [=](benchmark::State& state) {
+        Dictionary dict;
+        DescriptionMap descriptions;
+        LoadDictionaryFile(path, dict, descriptions);
+        for (auto _ : state) {
+            const SearchIndex index(dict.root, dict.NodeCount());
+            benchmark::DoNotOptimize(&index);
         }
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("pump/idle", [](benchmark::State& state) {
@@ -207,17 +225,21 @@ void PrintSummary()
                     both ? std::to_string(figures.cpuSeconds[plain] / engine).substr(0, 5).c_str() : "-", visits,
                     both && visits ? std::to_string(engine * 1e9 / static_cast<double>(visits)).substr(0, 5).c_str() : "-");
     }
-    std::printf("\nLook-ahead, whole calculation (CPU, idle pump included)   depth 1   depth 3   depth 5   pumps at depth 5\n");
+    std::printf("\nLook-ahead, whole calculation (CPU, pump included)   depth 1   depth 3   depth 5   pumps at depth 5\n");
     for (const char* name : LookAheadPositions) {
-        const std::string prefix = "lookahead/" + std::string(name) + "/depth";
-        std::printf("  %-55s %6s ms %6s ms %6s ms %18lld\n", name, Cell(prefix + "1", 1e3, "%.1f").c_str(),
-                    Cell(prefix + "3", 1e3, "%.1f").c_str(), Cell(prefix + "5", 1e3, "%.0f").c_str(),
-                    figures.pumps[prefix + "5"]);
+        for (const char* pumpMode : PumpModes) {
+            const std::string prefix = "lookahead/" + std::string(name) + "/" + pumpMode + "/depth";
+            std::printf("  %-9s %-38s %6s ms %6s ms %6s ms %18lld\n", name, pumpMode, Cell(prefix + "1", 1e3, "%.1f").c_str(),
+                        Cell(prefix + "3", 1e3, "%.1f").c_str(), Cell(prefix + "5", 1e3, "%.0f").c_str(),
+                        figures.pumps[prefix + "5"]);
+        }
     }
     std::printf("\nIdle queue pump: %s ns per call\n", Cell("pump/idle", 1e9, "%.0f").c_str());
-    std::printf("Dictionary: %lld words, load %s ms, %.1f MiB resident (tree and descriptions)\n",
-                figures.dictionaryWords, Cell("dictionary/load", 1e3, "%.1f").c_str(), figures.dictionaryMiB);
-    std::printf("Peak memory of this process (Qt included): %.1f MiB with the dictionary loaded, "
+    std::printf("Dictionary: %lld words, load %s ms, %.1f MiB resident (tree and descriptions); its search index "
+                "built in %s ms on the first search, %.1f MiB\n",
+                figures.dictionaryWords, Cell("dictionary/load", 1e3, "%.1f").c_str(), figures.dictionaryMiB,
+                Cell("dictionary/search-index", 1e3, "%.1f").c_str(), figures.indexMiB);
+    std::printf("Peak memory of this process (Qt included): %.1f MiB with the dictionary and its index loaded, "
                 "%.1f MiB after every benchmark\n",
                 figures.peakMiBWithDictionary, PeakMiB());
 }
@@ -253,6 +275,9 @@ int main(int argc, char** argv)
     LoadDictionaryFile(dictPath, dict, descriptions);
     figures.dictionaryMiB = StatusMiB("VmRSS:") - residentBefore;
     figures.dictionaryWords = static_cast<long long>(descriptions.size());
+    const double residentWithDictionary = StatusMiB("VmRSS:");
+    dict.Index();
+    figures.indexMiB = StatusMiB("VmRSS:") - residentWithDictionary;
     figures.peakMiBWithDictionary = PeakMiB();
 
     std::map<std::string, std::unique_ptr<Position>> positions;
@@ -261,8 +286,10 @@ int main(int argc, char** argv)
         RegisterSearch(name, positions[name].get());
     }
     for (const char* name : LookAheadPositions) {
-        for (int depth : LookAheadDepths)
-            RegisterLookAhead(name, positions[name].get(), depth);
+        for (const char* pumpMode : PumpModes) {
+            for (int depth : LookAheadDepths)
+                RegisterLookAhead(name, positions[name].get(), depth, pumpMode);
+        }
     }
     RegisterDictionaryLoad(dictPath);
 

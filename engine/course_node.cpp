@@ -2,6 +2,8 @@
 
 #include "engine/efficiency.h"
 
+#include <utility>
+
 bool PassesStopTest(LookAheadContext& context)
 {
     ++context.NodeCounter;
@@ -13,9 +15,20 @@ bool PassesStopTest(LookAheadContext& context)
 
 CourseNode::CourseNode(const Course* move, GameBoard* board, int depth, LookAheadContext* context)
 {
+    Build(*move, board, depth, context);
+}
+
+CourseNode::CourseNode(Course&& move, GameBoard* board, int depth, LookAheadContext* context)
+{
+    Build(std::move(move), board, depth, context);
+}
+
+template <class Move>
+void CourseNode::Build(Move&& move, GameBoard* board, int depth, LookAheadContext* context)
+{
     if (!PassesStopTest(*context))
         return;
-    course = *move;
+    course = std::forward<Move>(move);
     board->ApplyCourse(course);
     wordText = CourseWord(course, board->grid);
     if (depth != 0)
@@ -35,9 +48,9 @@ void CourseNode::FollowReplies(GameBoard* board, int depth, LookAheadContext* co
     GameBoardState afterThisMove;
     afterThisMove.Save(*board);
     replies.reserve(found.size());
-    for (const Course& reply : found) {
+    for (Course& reply : found) {
         afterThisMove.RestoreTo(*board);
-        replies.emplace_back(&reply, board, depth - 1, context);
+        replies.emplace_back(std::move(reply), board, depth - 1, context);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // return the board holds the line last played below this node. When the stop test fails
     // the node stays empty (no move, no word, no replies).
     CourseNode(const Course* move, GameBoard* board, int depth, LookAheadContext* context);
+    // The same, for a reply that nobody needs afterwards: its path is taken over, not copied.
+    CourseNode(Course&& move, GameBoard* board, int depth, LookAheadContext* context);
     ~CourseNode();   // the whole subtree goes with the node
 
     CourseNode(const CourseNode&) = delete;
@@ -38,6 +40,8 @@ public:
     std::string wordText;
 
 private:
+    template <class Move>
+    void Build(Move&& move, GameBoard* board, int depth, LookAheadContext* context);
     void FollowReplies(GameBoard* board, int depth, LookAheadContext* context);
 };
 

@@ -23,7 +23,7 @@ Dictionary::~Dictionary() = default;
 
 const SearchIndex& Dictionary::Index() {
     if (!index_) {
-        index_ = std::make_unique<SearchIndex>(root);
+        index_ = std::make_unique<SearchIndex>(root, NodeCount());
     }
     return *index_;
 }

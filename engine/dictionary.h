@@ -35,6 +35,7 @@ public:
 
     // The tree laid out for the move search, made on first use after the last AddWord.
     const SearchIndex& Index();
+    size_t NodeCount() const { return nodes_.size() + 1; }   // the root included
 
     Symbol root;
 

@@ -12,13 +12,25 @@ unsigned RankKey(const Symbol* child)
 
 }  // namespace
 
-SearchIndex::SearchIndex(const Symbol& root)
+SearchIndex::SearchIndex(const Symbol& root, size_t nodeCount)
 {
+    nodes_.reserve(nodeCount);
+    treeOrder_.reserve(nodeCount);
+    parents_.reserve(nodeCount);
+    symbols_.reserve(nodeCount);
     symbols_.push_back(const_cast<Symbol*>(&root));
     parents_.push_back(None);
     nodes_.emplace_back();
-    for (NodeId id = 0; id < symbols_.size(); ++id)
+    // Depth first, each node's children get their numbers together when the node is reached:
+    // the tree is read in the order it was built, and a word's nodes lie close together.
+    std::vector<NodeId> pending{Root};
+    while (!pending.empty()) {
+        const NodeId id = pending.back();
+        pending.pop_back();
         LayOutChildren(id);
+        for (unsigned i = ChildCount(id); i-- > 0;)
+            pending.push_back(InTreeOrder(id, i));
+    }
     grandChildren_.resize(nodes_.size());
     for (NodeId id = static_cast<NodeId>(nodes_.size()); id-- > 0;)
         SummariseChildren(id);
@@ -28,7 +40,8 @@ SearchIndex::SearchIndex(const Symbol& root)
 void SearchIndex::LayOutChildren(NodeId id)
 {
     const Symbol& symbol = *symbols_[id];
-    std::vector<Symbol*> ranked = symbol.children;
+    std::vector<Symbol*>& ranked = ranked_;
+    ranked.assign(symbol.children.begin(), symbol.children.end());
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const Symbol* a, const Symbol* b) { return RankKey(a) < RankKey(b); });
 

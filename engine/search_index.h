@@ -1,11 +1,12 @@
 #pragma once
 // The letter tree laid out for the move search, small and flat so that it stays in the cache.
-// Nodes are numbered breadth first and the children of a node are consecutive numbers, ordered
+// The children of a node have consecutive numbers, higher than the node's own, ordered
 // by letter code for the letters of a bit mask (codes 0xC0 to 0xFF, А to я) and after those, in
 // the tree's order, the others. A child is found from the mask: a bit test and, on a hit, the
 // count of the bits below. The tree's own child order, which decides the order of the moves, is
 // kept in a list beside it. Each node also knows what lies one and two levels below it and how
 // many letters may still follow it, so that the search can turn paths away early.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,8 @@ public:
     static constexpr NodeId None = UINT32_MAX;
     static constexpr unsigned MaxHeight = 255;   // heights above are held as this
 
-    explicit SearchIndex(const Symbol& root);
+    // nodeCount: how many nodes the tree has, root included (room is made for them at once).
+    SearchIndex(const Symbol& root, size_t nodeCount);
 
     // The child carrying the letter, or None.
     NodeId Child(NodeId node, char letter) const
@@ -108,4 +110,5 @@ private:
     std::vector<NodeId> treeOrder_;              // at a node's firstChild: its children in the tree's order
     std::vector<NodeId> parents_;
     std::vector<Symbol*> symbols_;               // the tree's node: the word's identity
+    std::vector<Symbol*> ranked_;                // while building: one node's children in index order
 };
