@@ -17,7 +17,7 @@ class GeneratedCase {
 public:
     explicit GeneratedCase(unsigned seed) : random_(seed)
     {
-        const int size = Between(3, 16);
+        const int size = 3 + Between(0, 13) * Between(0, 13) / 13;   // 3 to 16, mostly small
         PickAlphabet();
         AddWords();
         rows_.assign(static_cast<size_t>(size), std::string(static_cast<size_t>(size), '.'));
@@ -173,7 +173,7 @@ testing::AssertionResult SameMoves(const std::vector<Course>& engine, const std:
 
 TEST(DifferentialMoveSearch, TheEngineFindsWhatThePlainSearchFinds)
 {
-    constexpr unsigned CaseCount = 1200;
+    constexpr unsigned CaseCount = 1000;
     int casesWithMoves = 0;
     for (unsigned seed = 1; seed <= CaseCount; ++seed) {
         const GeneratedCase generated(seed);

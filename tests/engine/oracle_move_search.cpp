@@ -58,8 +58,8 @@ public:
 
     void RunFrom(int row, int col)
     {
-        std::stack<PathPoint> entries;
-        std::stack<NodeSet> sets;
+        std::stack<PathPoint, std::vector<PathPoint>> entries;
+        std::stack<NodeSet, std::vector<NodeSet>> sets;
         std::vector<PathCell> path;
         bool candidateOnPath = false;
         entries.push({row, col, false});
