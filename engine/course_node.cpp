@@ -42,8 +42,7 @@ CourseNode::~CourseNode() = default;
 // taking them from the front would.
 void CourseNode::FollowReplies(GameBoard* board, int depth, LookAheadContext* context)
 {
-    std::vector<Course> found;
-    board->FindLongestMoves(&found, ReplyLimit - 1);
+    std::vector<Course> found = context->replies.LongestMoves(*board, ReplyLimit - 1);
 
     GameBoardState afterThisMove;
     afterThisMove.Save(*board);

@@ -6,14 +6,17 @@
 
 #include "engine/course.h"
 #include "engine/game_board.h"
+#include "engine/reply_cache.h"
 
 class EfficiencyHost;
 
 // What every node of one top-level move's tree shares: the window (its queue pump and running
-// flag) and the number of nodes constructed since that top-level move began.
+// flag), the number of nodes constructed since that top-level move began, and the replies of
+// the positions searched so far.
 struct LookAheadContext {
     EfficiencyHost* host = nullptr;
     int NodeCounter = 0;
+    ReplyCache replies;
 };
 
 class CourseNode {

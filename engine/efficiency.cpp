@@ -48,9 +48,11 @@ EfficiencyOutcome CalcEfficiency(std::vector<Course>& found, GameBoard& board, E
     host.SetProgressMax(static_cast<int>(found.size()));
     host.SetProgressMin(0);
 
-    LookAheadContext context{&host};
+    LookAheadContext context;
+    context.host = &host;
     for (size_t i = 0; i < found.size(); ++i) {
         context.NodeCounter = 0;
+        context.replies.Clear();
         if (!host.SearchRunning())
             return EfficiencyOutcome::Stopped;
         host.SetProgressPosition(static_cast<int>(i));
