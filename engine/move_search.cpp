@@ -164,12 +164,25 @@ private:
     // letters that can follow, so most cells are turned away without a look at the nodes.
     void Visit(size_t cell, const NodeSet& from)
     {
+        if (MayEnter(cell, from))
+            Enter(cell, from);
+    }
+
+    // The tests that turn most cells away, kept apart so that they cost no call.
+    bool MayEnter(size_t cell, const NodeSet& from) const
+    {
+        const char code = codes_[cell];
+        if (code == EmptyCell || code == BorderCell || onPath_[cell])
+            return false;
+        if (code == CandidateCell)
+            return candidateAt_ < 0 && !from.next.Empty();
+        return from.next.MayHold(code);
+    }
+
+    void Enter(size_t cell, const NodeSet& from)
+    {
         const char code = codes_[cell];
         const bool candidate = code == CandidateCell;
-        if (code == EmptyCell || code == BorderCell || onPath_[cell])
-            return;
-        if (candidate ? candidateAt_ >= 0 || from.next.Empty() : !from.next.MayHold(code))
-            return;
         const NodeSet set = candidate ? ChildrenOf(sets_[from.begin]) : Step(from, code);
         const size_t length = path_.size() + 1;
         // No move can come from beyond this cell when the set is empty, or when no word
