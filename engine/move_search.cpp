@@ -7,9 +7,12 @@
 // A neighbour is tested when it is tried: the path is then exactly as it was when its cell was
 // entered, so the test gives what it would give later.
 //
-// For speed the walk reads a copy of the grid whose ring always reads as a border, keeps the
-// node sets of the whole path in one buffer, marks the cells of the path in a table, and
-// follows the letter tree in its flat layout (SearchIndex).
+// For speed the walk reads a copy of the grid whose ring always reads as a border, follows the
+// letter tree in its flat layout (SearchIndex), keeps the node sets of the whole path in one
+// buffer (the candidate cell's set, every child of one node, is not even written out), marks
+// the cells of the path in a table, and does not enter a cell from which no move can come: when
+// no word through it is long enough to reach a candidate cell or, when only the longest moves
+// are wanted, to be among them.
 #include <algorithm>
 #include <cstdint>
 #include <cstddef>
@@ -56,7 +59,8 @@ public:
         if (path.size() < ShortestWanted())
             return;
         // After every move at least as long: those were found earlier.
-        const auto at = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& move) { return move.length < path.size(); });
+        const auto at = std::find_if(kept_.begin(), kept_.end(),
+                                     [&](const Kept& move) { return move.length < path.size(); });
         kept_.insert(at, Kept{row, col, letter, cells_.size(), path.size()});
         cells_.insert(cells_.end(), path.begin(), path.end());
         if (kept_.size() > count_)
