@@ -86,6 +86,16 @@ TEST(CalcEfficiency, DepthOneIsTheLengthMinusTheLongestReply)
     EXPECT_EQ(run.host.listings, 1);
 }
 
+TEST(CalcEfficiency, AMoveWithoutAnyReplyIsWorthItsLengthAtEveryDepth)
+{
+    for (const char* depth : {"0", "1", "3", "5"}) {
+        LookAhead run({"КОТ"}, {"КО.", "...", "..."});
+        ASSERT_EQ(run.found.size(), 1u);
+        EXPECT_EQ(run.Run(depth), EfficiencyOutcome::Listed);
+        EXPECT_EQ(run.found[0].efficiency, 3) << "depth " << depth;
+    }
+}
+
 TEST(CalcEfficiency, TheUsersExclusionsHoldForEveryMove)
 {
     // With ДА excluded, ДАР can only be answered by Я.
@@ -103,7 +113,7 @@ TEST(CalcEfficiency, TheChosenDepthReachesOnlyTheFirstTwelveMoves)
     const struct {
         const char* depth;
         double firstTwelve;
-    } cases[] = {{"0", 1}, {"1", 0}, {"2", 1}, {"3", 0}};
+    } cases[] = {{"0", 1}, {"1", 0}, {"2", 1}, {"3", 0}, {"5", 1}};
     for (const auto& c : cases) {
         LookAhead run = TwentyMoves();
         ASSERT_EQ(run.found.size(), 20u);
