@@ -88,11 +88,12 @@ TEST(CalcEfficiency, DepthOneIsTheLengthMinusTheLongestReply)
 
 TEST(CalcEfficiency, AMoveWithoutAnyReplyIsWorthItsLengthAtEveryDepth)
 {
+    // КОТ with the Т right of the О or below it; after either, КОТ is played and nothing is left.
     for (const char* depth : {"0", "1", "3", "5"}) {
         LookAhead run({"КОТ"}, {"КО.", "...", "..."});
-        ASSERT_EQ(run.found.size(), 1u);
+        ASSERT_EQ(run.found.size(), 2u);
         EXPECT_EQ(run.Run(depth), EfficiencyOutcome::Listed);
-        EXPECT_EQ(run.found[0].efficiency, 3) << "depth " << depth;
+        EXPECT_EQ(run.Efficiencies(), (std::vector<double>{3, 3})) << "depth " << depth;
     }
 }
 
