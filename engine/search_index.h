@@ -37,7 +37,8 @@ public:
     using NodeId = std::uint32_t;
     static constexpr NodeId Root = 0;
     static constexpr NodeId None = UINT32_MAX;
-    static constexpr unsigned MaxHeight = 255;   // heights above are held as this
+    static constexpr unsigned MaxHeight = 255;   // heights from here on are held as this
+    static constexpr unsigned Unbounded = 1u << 20;   // longer than any path on a board
 
     // nodeCount: how many nodes the tree has, root included (room is made for them at once).
     SearchIndex(const Symbol& root, size_t nodeCount);
@@ -70,8 +71,13 @@ public:
     LetterMask GrandChildren(NodeId node) const { return {grandChildren_[node], nodes_[node].grandOthers}; }
     bool EndOfWord(NodeId node) const { return nodes_[node].endOfWord; }
     bool ChildEndsWord(NodeId node) const { return nodes_[node].childEndsWord; }
-    // The most letters that a word may still have after this node.
-    unsigned Height(NodeId node) const { return nodes_[node].height; }
+    // The most letters that a word may still have after this node; Unbounded when a word runs on
+    // for MaxHeight letters or more (the exact count is not kept).
+    unsigned Height(NodeId node) const
+    {
+        const unsigned height = nodes_[node].height;
+        return height < MaxHeight ? height : Unbounded;
+    }
     char Letter(NodeId node) const { return nodes_[node].letter; }
     NodeId Parent(NodeId node) const { return parents_[node]; }
     Symbol* SymbolOf(NodeId node) const { return symbols_[node]; }
