@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <vector>
+
 #include "ui/application.h"
 #include "ui/qt_text.h"
 #include "ui/typed_word.h"
@@ -39,13 +41,17 @@ void TMainForm::ExcludeEditKeyDown(QObject* Sender, VirtualKey& Key, Qt::Keyboar
     if (Key == Vk::Return) AddExcludeClick(Sender);
 }
 
-// Deletes the selected item, if any, and leaves none selected.
+// Deletes the selected item, if any, and leaves none selected. The selected rows are taken
+// before anything is deleted: a single-selection list hands the selection on to a neighbour
+// when its selected item goes, and that neighbour must stay.
 void TMainForm::ExcludeListKeyDown(QObject* /*Sender*/, VirtualKey& Key, Qt::KeyboardModifiers /*Shift*/)
 {
     if (Key != Vk::Delete) return;
+    std::vector<int> selectedRows;
     for (int i = ExcludeList->count() - 1; i >= 0; --i) {
-        if (ExcludeList->item(i)->isSelected()) delete ExcludeList->takeItem(i);
+        if (ExcludeList->item(i)->isSelected()) selectedRows.push_back(i);
     }
+    for (const int row : selectedRows) delete ExcludeList->takeItem(row);
     ExcludeList->clearSelection();
 }
 

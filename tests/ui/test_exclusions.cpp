@@ -61,6 +61,7 @@ private slots:
     void textOutsideTheCodePageIsRefusedWithAMessage();
     void excludedWordIsNeverOfferedAndRepeatsCountOnce();
     void deleteRemovesOnlyTheSelectedItem();
+    void gameTabListActsOnTheExclusionList();
     void clickShowsTheDescriptionWithoutAddingToTheMap();
     void clearEmptiesTheListAndKeepsTheDescription();
 
@@ -142,6 +143,32 @@ void ExclusionsTest::deleteRemovesOnlyTheSelectedItem()
     QVERIFY(form_->ExcludeList->selectedItems().isEmpty());
     PressKey(Qt::Key_Delete);
     QCOMPARE(Items(form_->ExcludeList), (QStringList{"А", "В"}));
+
+    // The last item: removing it must not hand the selection to the item before it and
+    // remove that one too.
+    AddWords(*form_, {"г"});
+    ClickRow(form_->ExcludeList, 2);
+    form_->ExcludeList->setFocus();
+    PressKey(Qt::Key_Delete);
+    QCOMPARE(Items(form_->ExcludeList), (QStringList{"А", "В"}));
+    QVERIFY(form_->ExcludeList->selectedItems().isEmpty());
+}
+
+// The hidden game tab's list shares the handlers, which act on ExcludeList.
+void ExclusionsTest::gameTabListActsOnTheExclusionList()
+{
+    AddWords(*form_, {"кот", "кол"});
+    form_->FindUserList->addItem("ИГРОК");
+    ClickRow(form_->ExcludeList, 1);
+    form_->FindUserList->setFocus();
+    PressKey(Qt::Key_Delete);
+    QCOMPARE(Items(form_->ExcludeList), (QStringList{"КОТ"}));
+    QCOMPARE(Items(form_->FindUserList), (QStringList{"ИГРОК"}));
+
+    ClickRow(form_->ExcludeList, 0);
+    form_->DescriptionText->clear();
+    ClickRow(form_->FindUserList, 0);
+    QCOMPARE(form_->DescriptionText->toPlainText(), QStringLiteral("домашний зверь"));
 }
 
 void ExclusionsTest::clickShowsTheDescriptionWithoutAddingToTheMap()
