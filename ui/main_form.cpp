@@ -2,6 +2,7 @@
 // the page edges each control keeps, and the connection of every event to its handler.
 #include "ui/main_form.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -323,7 +324,18 @@ void TMainForm::ConnectHandlers()
     connect(ClearGrid, &QPushButton::clicked, this, [this] { ClearGridClick(ClearGrid); });
     connect(ClearFinds, &QPushButton::clicked, this, [this] { ClearFindsClick(ClearFinds); });
     connect(ClearExclude, &QPushButton::clicked, this, [this] { ClearExcludeClick(ClearExclude); });
-    connect(BoardSize, &QComboBox::editTextChanged, this, [this] { BoardSizeChange(BoardSize); });
+    // Every change of the text runs the size change; so does choosing an item from the list,
+    // also when the item's text is already there (the board is rebuilt all the same). A choice
+    // that changed the text has run the change already and does not run it twice.
+    connect(BoardSize, &QComboBox::editTextChanged, this, [this] {
+        boardSizeTextChanged_ = true;
+        BoardSizeChange(BoardSize);
+    });
+    connect(BoardSize, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (!boardSizeTextChanged_) BoardSizeChange(BoardSize);
+        boardSizeTextChanged_ = false;
+    });
+    BoardSize->view()->installEventFilter(this);
     connect(AddExclude, &QPushButton::clicked, this, [this] { AddExcludeClick(AddExclude); });
     connect(ProcessAbort, &QPushButton::clicked, this, [this] { ProcessAbortClick(ProcessAbort); });
     connect(UnSelect, &QPushButton::clicked, this, [this] { UnSelectClick(UnSelect); });
@@ -374,6 +386,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    // The list opens: what was typed before does not count as a change made by the choice.
+    if (type == QEvent::Show && watched == BoardSize->view()) boardSizeTextChanged_ = false;
     if (type == QEvent::MouseButtonRelease) {
         if (watched == DictWord) DictWordClick(DictWord);
         if (watched == SiteUrl) SiteUrlClick(SiteUrl);

@@ -196,6 +196,7 @@ private:
     int findListUpdateDepth_ = 0;
     bool lookAheadRunning_ = false;
     bool firstShowDone_ = false;
+    bool boardSizeTextChanged_ = false;   // BoardSize's text changed since its list last opened
 };
 
 // Deletes the state file beside the executable when it exists: true when there was one (also

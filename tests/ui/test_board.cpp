@@ -1,5 +1,6 @@
 // The board cells: typing across cells, the key table at the board's edges, one upper-case
 // Windows-1251 character per cell, clearing, and the size change with the window's size.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +17,16 @@
 
 namespace {
 
+// Opens the size box's list and clicks the item, as the user chooses a size.
+void ChooseSize(QComboBox* box, int item)
+{
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect itemRect = view->visualRect(view->model()->index(item, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, itemRect.center());
+    QTRY_VERIFY(!view->isVisible());
+}
 
 }   // namespace
 
@@ -240,11 +251,23 @@ void BoardTest::sizeChangeRebuildsBoardAndWindow()
     QCOMPARE(outerSize(), QSize(580, 450));
     QCOMPARE(form.HelperCells.size(), size_t{25});
 
-    // Choosing the size the board has rebuilds it all the same.
+    // Choosing the size the board has rebuilds it all the same, also from the box's list,
+    // where the text does not change.
     program_->SetBoard({"Ж"});
     form.BoardSize->setCurrentIndex(-1);
     form.BoardSize->setCurrentIndex(0);
     QCOMPARE(program_->Cell(1, 1)->text(), QString());
+
+    ChooseSize(form.BoardSize, 1);   // "4 x 4"
+    QCOMPARE(form.CurrentBoardSize, 4);
+    program_->SetBoard({"Ж"});
+    form.FindList->addItem("КОТ");
+    const TEdit* before = program_->Cell(1, 1);
+    ChooseSize(form.BoardSize, 1);
+    QVERIFY(program_->Cell(1, 1) != before);
+    QCOMPARE(program_->Cell(1, 1)->text(), QString());
+    QCOMPARE(form.FindList->count(), 0);
+    QCOMPARE(form.HelperCells.size(), size_t{36});
 }
 
 void BoardTest::sizeTypedDigitByDigitAndBadSizes()
