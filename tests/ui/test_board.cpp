@@ -268,6 +268,21 @@ void BoardTest::sizeChangeRebuildsBoardAndWindow()
     QCOMPARE(program_->Cell(1, 1)->text(), QString());
     QCOMPARE(form.FindList->count(), 0);
     QCOMPARE(form.HelperCells.size(), size_t{36});
+
+    // Enter in the box chooses nothing: the letters stay. An arrow key chooses the item
+    // above, and at the top of the list there is none.
+    program_->SetBoard({"Ж"});
+    form.BoardSize->setFocus();
+    QTest::keyClick(form.BoardSize->lineEdit(), Qt::Key_Return);
+    QCOMPARE(program_->Cell(1, 1)->text(), QStringLiteral("Ж"));
+    QTest::keyClick(form.BoardSize->lineEdit(), Qt::Key_Up);
+    QCOMPARE(form.CurrentBoardSize, 3);
+    program_->SetBoard({"Ж"});
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Return}) {
+        QTest::keyClick(form.BoardSize->lineEdit(), key);
+        QCOMPARE(program_->Cell(1, 1)->text(), QStringLiteral("Ж"));
+    }
+    QCOMPARE(form.HelperCells.size(), size_t{25});
 }
 
 void BoardTest::sizeTypedDigitByDigitAndBadSizes()
