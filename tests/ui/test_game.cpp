@@ -86,6 +86,7 @@ private slots:
     void saveConvertsLevelAndSize();
     void newGameWithoutAKnownPlayerAsksForOne();
     void newGameBuildsClearsAndRebuildsTheReadOnlyBoard();
+    void windowSizeFollowsTheLargerOfTheTwoBoards();
     void newGameRefusesSizesTheBoardIsNotMadeFor();
     void gameCellsIgnoreKeysButTakeTheKeyboardsLetter();
 
@@ -335,6 +336,29 @@ void GameTest::newGameBuildsClearsAndRebuildsTheReadOnlyBoard()
     QCOMPARE(form.GameCells.size(), size_t{64});
     QCOMPARE(GameSheetBoard->boardSize, 6);
     QCOMPARE(GameSheetBoard->cells.size(), size_t{64});
+}
+
+// The window follows the board being built unless the other tab's board is the larger one.
+void GameTest::windowSizeFollowsTheLargerOfTheTwoBoards()
+{
+    TMainForm& form = Start({"(Восемь)(0)(8)", "(Шесть)(0)(6)"});
+    const auto outerSize = [&form] { return form.frameGeometry().size(); };
+    NewGameFor(form, QStringLiteral("Восемь"));   // the board tab's 5 x 5 is smaller
+    QCOMPARE(outerSize(), QSize(655, 525));
+    NewGameFor(form, QStringLiteral("Шесть"));    // the old game board was the larger
+    QCOMPARE(outerSize(), QSize(625, 495));
+
+    form.BoardSize->setCurrentIndex(13);   // 16 x 16: the game board is smaller
+    QCOMPARE(outerSize(), QSize(775, 645));
+    form.BoardSize->setCurrentIndex(0);    // 3 x 3: the old board tab's board was the larger
+    QCOMPARE(outerSize(), QSize(580, 450));
+    form.BoardSize->setCurrentIndex(-1);
+    form.BoardSize->setCurrentIndex(0);    // 3 x 3 again: the 6 x 6 game board is larger
+    QCOMPARE(outerSize(), QSize(580, 450));
+    form.BoardSize->setCurrentIndex(1);    // 4 x 4: still smaller than the game board
+    QCOMPARE(outerSize(), QSize(580, 450));
+    NewGameFor(form, QStringLiteral("Восемь"));
+    QCOMPARE(outerSize(), QSize(655, 525));
 }
 
 void GameTest::newGameRefusesSizesTheBoardIsNotMadeFor()
