@@ -1,9 +1,10 @@
 // The look-ahead against a plain one written over the plain search, on generated positions:
-// the same efficiency for every move.
+// the same replies followed at every node, and the same efficiency for every move.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/course_node.h"
 #include "engine/efficiency.h"
 #include "fake_efficiency_host.h"
 #include "generated_case.h"
@@ -11,12 +12,28 @@
 
 namespace {
 
+// A node as text: its word, added letter and cell, path; then its replies, indented.
+std::string NodeLine(const Course& move, const std::string& word, int level)
+{
+    std::string line(static_cast<size_t>(2 * level), ' ');
+    line += Cp1251ToUtf8(word) + " | ";
+    for (const auto& [r, c] : move.path)
+        line += "(" + std::to_string(r) + "," + std::to_string(c) + ")";
+    line += " " + std::to_string(static_cast<unsigned char>(move.letter)) + "@" + std::to_string(move.row) + "," +
+            std::to_string(move.col) + "\n";
+    return line;
+}
+
 // The look-ahead written the plain way: every reply found and sorted, the first eleven
-// followed, the board saved once per node and put back before every reply.
-double PlainScore(GameBoard& board, const Course& move, int depth)
+// followed, the board saved once per node and put back before every reply. The tree is
+// written out as text when tree is given.
+double PlainScore(GameBoard& board, const Course& move, int depth, std::string* tree = nullptr, int level = 0)
 {
     board.ApplyCourse(move);
-    const auto length = static_cast<double>(CourseWord(move, board.grid).size());
+    const std::string word = CourseWord(move, board.grid);
+    if (tree)
+        *tree += NodeLine(move, word, level);
+    const auto length = static_cast<double>(word.size());
     if (depth == 0)
         return length;
     std::vector<Course> replies;
@@ -29,9 +46,31 @@ double PlainScore(GameBoard& board, const Course& move, int depth)
     double best = NoEfficiency;
     for (const Course& reply : replies) {
         saved.RestoreTo(board);
-        best = std::max(best, PlainScore(board, reply, depth - 1));
+        best = std::max(best, PlainScore(board, reply, depth - 1, tree, level + 1));
     }
     return best == NoEfficiency ? length : length - best;
+}
+
+void EngineTree(const CourseNode& node, std::string& tree, int level = 0)
+{
+    tree += NodeLine(node.course, node.wordText, level);
+    for (const CourseNode& reply : node.replies)
+        EngineTree(reply, tree, level + 1);
+}
+
+void PutUserPositionBack(GameBoard& board, const std::set<std::string>& exclusions)
+{
+    board.Reset();
+    board.ReadCells();
+    board.SetExcluded(exclusions);
+}
+
+std::vector<Course> LengthOrderedMoves(GameBoard& board)
+{
+    std::vector<Course> found;
+    board.FindMoves(&found);
+    SortCourses(found);
+    return found;
 }
 
 std::vector<double> PlainEfficiencies(GameBoard& board, const std::vector<Course>& found,
@@ -39,9 +78,7 @@ std::vector<double> PlainEfficiencies(GameBoard& board, const std::vector<Course
 {
     std::vector<double> scores;
     for (size_t i = 0; i < found.size(); ++i) {
-        board.Reset();
-        board.ReadCells();
-        board.SetExcluded(exclusions);
+        PutUserPositionBack(board, exclusions);
         scores.push_back(PlainScore(board, found[i], i < DeepMoveLimit ? depth : 1));
     }
     return scores;
@@ -58,9 +95,7 @@ TEST(DifferentialLookAhead, TheEngineScoresEveryMoveAsThePlainLookAheadDoes)
         Dictionary dict;
         const auto position = generated.MakeBoard(dict);
         GameBoard& board = *position->board;
-        std::vector<Course> found;
-        board.FindMoves(&found);
-        SortCourses(found);
+        std::vector<Course> found = LengthOrderedMoves(board);
         const std::set<std::string>& exclusions = generated.Excluded();
         const std::vector<double> expected = PlainEfficiencies(board, found, exclusions, depth);
 
@@ -76,4 +111,40 @@ TEST(DifferentialLookAhead, TheEngineScoresEveryMoveAsThePlainLookAheadDoes)
         casesWithMoves += !found.empty();
     }
     EXPECT_GT(casesWithMoves, 75);
+}
+
+// Three levels of replies: one position is then reached along several lines (two replies
+// played in either order, or one letter put into one cell by different words), and the
+// look-ahead takes the replies of a position met again from what it remembers.
+TEST(DifferentialLookAhead, EveryNodeFollowsTheRepliesThatThePlainLookAheadFollows)
+{
+    constexpr int Depth = 3;
+    constexpr size_t MovesPerCase = 2;
+    int nodesCompared = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        const GeneratedCase generated(seed, 3);
+        Dictionary dict;
+        const auto position = generated.MakeBoard(dict);
+        GameBoard& board = *position->board;
+        std::vector<Course> found = LengthOrderedMoves(board);
+        found.resize(std::min(found.size(), MovesPerCase));
+
+        FakeEfficiencyHost host;
+        for (const Course& move : found) {
+            PutUserPositionBack(board, generated.Excluded());
+            std::string expected;
+            const double expectedScore = PlainScore(board, move, Depth, &expected);
+
+            PutUserPositionBack(board, generated.Excluded());
+            LookAheadContext context;
+            context.host = &host;
+            const CourseNode tree(&move, &board, Depth, &context);
+            std::string engine;
+            EngineTree(tree, engine);
+            ASSERT_EQ(engine, expected) << "seed " << seed << "\n" << generated.Describe();
+            ASSERT_EQ(tree.Evaluate(), expectedScore) << "seed " << seed;
+            nodesCompared += context.NodeCounter;
+        }
+    }
+    EXPECT_GT(nodesCompared, 20000) << nodesCompared;
 }
