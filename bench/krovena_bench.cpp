@@ -217,13 +217,19 @@ std::string FormatMove(const Course& move, const Grid& grid) {
     std::string line = Cp1251ToUtf8(CourseWord(move, grid));
     line += '\t';
     line += move.efficiency == NoEfficiency ? "-" : FloatToStr(move.efficiency);
-    line += '\t' + CellText(move.row, move.col);
-    line += '\t' + Cp1251ToUtf8(std::string(1, move.letter));
+    line += '\t';
+    line += CellText(move.row, move.col);
+    line += '\t';
+    line += Cp1251ToUtf8(std::string(1, move.letter));
     line += '\t';
     for (size_t i = 0; i < move.path.size(); ++i) {
-        line += (i == 0 ? "" : " ") + CellText(move.path[i].first, move.path[i].second);
+        if (i > 0) {
+            line += ' ';
+        }
+        line += CellText(move.path[i].first, move.path[i].second);
     }
-    return line + '\n';
+    line += '\n';
+    return line;
 }
 
 std::string FormatMoves(const std::vector<Course>& moves, const Grid& grid) {

@@ -44,7 +44,7 @@ int CreateTempBeside(const std::string& path, std::string& tempPath) {
 // Makes a finished rename durable; a failure here no longer endangers the content.
 void SyncFolderOf(const std::string& path) {
     std::string folder = ExtractFilePath(path);
-    if (folder.empty()) folder = ".";
+    if (folder.empty()) folder.push_back('.');
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

@@ -67,7 +67,10 @@ std::string FixedNotation(const DecimalDigits& number) {
 
 std::string ScientificNotation(const DecimalDigits& number) {
     std::string text = number.digits.substr(0, 1);
-    if (number.digits.size() > 1) text += "." + number.digits.substr(1);
+    if (number.digits.size() > 1) {
+        text += '.';
+        text.append(number.digits, 1);
+    }
     return text + "E" + std::to_string(number.exponent);
 }
 

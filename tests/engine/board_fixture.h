@@ -80,11 +80,21 @@ private:
 
 // A move as readable UTF-8 text: "word letter(row,col) (r,c)(r,c)...".
 inline std::string MoveText(const Course& move, const Grid& grid) {
-    std::string text = Cp1251ToUtf8(CourseWord(move, grid)) + " " +
-                       Cp1251ToUtf8(std::string(1, move.letter)) + "(" + std::to_string(move.row) +
-                       "," + std::to_string(move.col) + ") ";
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) about some chains of + in release builds.
+    std::string text = Cp1251ToUtf8(CourseWord(move, grid));
+    text += ' ';
+    text += Cp1251ToUtf8(std::string(1, move.letter));
+    const auto appendCell = [&text](int row, int col) {
+        text += '(';
+        text += std::to_string(row);
+        text += ',';
+        text += std::to_string(col);
+        text += ')';
+    };
+    appendCell(move.row, move.col);
+    text += ' ';
     for (const auto& [r, c] : move.path) {
-        text += "(" + std::to_string(r) + "," + std::to_string(c) + ")";
+        appendCell(r, c);
     }
     return text;
 }
