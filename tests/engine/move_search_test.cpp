@@ -92,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"АДА Д(1,2) (1,1)(1,2)(1,3)", "АДА Д(1,2) (1,3)(1,2)(1,1)"}},
         SearchCase{"TypedCandidateTakesEveryOneLetterWord", {"Я", "ОН", "А"}, {"   ", " * ", "   "}, {},
                    {"Я Я(2,2) (2,2)", "А А(2,2) (2,2)"}},
+        // Any byte is a letter of a word, the cell codes too: only the added cell can hold
+        // them. The empty word is never a move.
+        SearchCase{"CellCodesInWordsAndTheEmptyWord", {"", "А#", "*А"}, {"   ", " А ", "   "}, {},
+                   {"*А *(1,2) (1,2)(2,2)", "*А *(2,1) (2,1)(2,2)", "А# #(2,1) (2,2)(2,1)",
+                    "А# #(2,3) (2,2)(2,3)", "А# #(1,2) (2,2)(1,2)", "А# #(3,2) (2,2)(3,2)",
+                    "*А *(2,3) (2,3)(2,2)", "*А *(3,2) (3,2)(2,2)"}},
         SearchCase{"EmptyBoardNoMoves", {"Я", "ДА"}, {"   ", "   ", "   "}, {}, {}},
         SearchCase{"EmptyTreeNoMoves", {}, {"   ", " А ", "   "}, {}, {}},
         SearchCase{"WordsFromLettersAloneAreNoMoves", {"ДА", "ДАР"}, {"ДА ", "   ", "   "}, {},
