@@ -54,7 +54,12 @@ void TKeyboardForm::SetTargetEdit(TEdit* cell)
 void TKeyboardForm::LetterButtonClick(QObject* Sender)
 {
     const auto* button = qobject_cast<QPushButton*>(Sender);
-    if (button != nullptr && TargetEdit != nullptr) TargetEdit->setText(button->text().left(1));
+    if (button != nullptr && TargetEdit != nullptr) {
+        TargetEdit->setText(button->text().left(1));
+        // The caret goes before the letter, as in an edit box whose text the program sets: a
+        // letter typed next into the focused cell comes first, and the cell keeps it.
+        TargetEdit->setCursorPosition(0);
+    }
     TargetEdit = nullptr;
     close();
 }

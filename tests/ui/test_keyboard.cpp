@@ -113,10 +113,10 @@ void KeyboardTest::letterGoesIntoTheDoubleClickedCellAndFocusStays()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cell));
     QCOMPARE(program_->Cell(2, 4)->text(), QString());
 
-    // Typing on the real keyboard goes on from the focused cell as usual: the cell keeps its
-    // first letter and the focus moves on.
+    // A letter typed next on the real keyboard goes into the focused cell, where it takes the
+    // place of the written letter, and the focus moves on: the keystroke is not lost.
     TypeText(QStringLiteral("к"));
-    QCOMPARE(cell->text(), QStringLiteral("Ж"));
+    QCOMPARE(cell->text(), QStringLiteral("К"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program_->Cell(2, 4)));
 }
 
