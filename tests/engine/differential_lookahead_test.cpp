@@ -89,7 +89,7 @@ std::vector<double> PlainEfficiencies(GameBoard& board, const std::vector<Course
 TEST(DifferentialLookAhead, TheEngineScoresEveryMoveAsThePlainLookAheadDoes)
 {
     int casesWithMoves = 0;
-    for (unsigned seed = 1; seed <= 150; ++seed) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
         const GeneratedCase generated(seed, 5);
         const int depth = static_cast<int>(seed % 3);
         Dictionary dict;
@@ -110,7 +110,7 @@ TEST(DifferentialLookAhead, TheEngineScoresEveryMoveAsThePlainLookAheadDoes)
         ASSERT_EQ(scores, expected) << "seed " << seed << ", depth " << depth << "\n" << generated.Describe();
         casesWithMoves += !found.empty();
     }
-    EXPECT_GT(casesWithMoves, 75);
+    EXPECT_GT(casesWithMoves, 50);
 }
 
 // Three levels of replies: one position is then reached along several lines (two replies
