@@ -245,6 +245,11 @@ void SnapshotTest::foreignFilesGiveABoardInsideItsCells_data()
     strangeBorder += "SYMBOL6=#\nSYMBOL7=#\nSYMBOL8=#\n";
     QTest::newRow("strange border") << strangeBorder << 1 << QStringList{"Я"} << QStringLiteral("#")
                                     << QStringList{};
+
+    // A cell shows capitals whatever the file holds, as it does for typed letters.
+    QByteArray smallLetter("[LAST]\nBOARD_SIZE=1\n");
+    smallLetter += Cp1251("SYMBOL4=ж\n");
+    QTest::newRow("small letter") << smallLetter << 1 << QStringList{"Ж"} << QString() << QStringList{};
 }
 
 void SnapshotTest::foreignFilesGiveABoardInsideItsCells()
