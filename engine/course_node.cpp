@@ -46,22 +46,31 @@ void CourseNode::FollowReplies(GameBoard* board, int depth, LookAheadContext* co
 
     GameBoardState afterThisMove;
     afterThisMove.Save(*board);
-    replies.reserve(found.size());
+    if (context->keepTree)
+        replies.reserve(found.size());
     for (Course& reply : found) {
         afterThisMove.RestoreTo(*board);
-        replies.emplace_back(std::move(reply), board, depth - 1, context);
+        if (context->keepTree) {
+            replies.emplace_back(std::move(reply), board, depth - 1, context);
+        } else {
+            const CourseNode built(std::move(reply), board, depth - 1, context);
+            TakeBetter(bestLetGo_, built.Evaluate());
+        }
     }
+}
+
+void CourseNode::TakeBetter(double& best, double replyValue)
+{
+    if (replyValue > best)
+        best = replyValue;
 }
 
 double CourseNode::Evaluate() const
 {
     double value = static_cast<double>(wordText.size());
-    double best = NoEfficiency;
-    for (const CourseNode& reply : replies) {
-        const double replyValue = reply.Evaluate();
-        if (replyValue > best)
-            best = replyValue;
-    }
+    double best = bestLetGo_;
+    for (const CourseNode& reply : replies)
+        TakeBetter(best, reply.Evaluate());
     if (best != NoEfficiency)
         value -= best;
     return value;

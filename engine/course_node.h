@@ -11,12 +11,17 @@
 class EfficiencyHost;
 
 // What every node of one top-level move's tree shares: the window (its queue pump and running
-// flag), the number of nodes constructed since that top-level move began, and the replies of
-// the positions searched so far.
+// flag), the number of nodes constructed since that top-level move began, the replies of the
+// positions searched so far, and whether the tree is kept.
 struct LookAheadContext {
     EfficiencyHost* host = nullptr;
     int NodeCounter = 0;
     ReplyCache replies;
+    // True: every node keeps its replies, so the whole tree can be read after it is built.
+    // False: a node scores each reply as soon as the reply's subtree is built and lets it go,
+    // so only the line being built is held (at depth 5 a kept tree has 177,156 nodes, about
+    // 25 MiB); the scores, the nodes constructed and the board are the same.
+    bool keepTree = true;
 };
 
 class CourseNode {
@@ -35,14 +40,19 @@ public:
     CourseNode& operator=(CourseNode&&) = default;
 
     // The word length minus the best score among the followed replies (the word length alone
-    // when none was followed).
+    // when none was followed), kept or let go.
     double Evaluate() const;
 
     Course course;
-    std::vector<CourseNode> replies;   // in the order they were followed
+    std::vector<CourseNode> replies;   // in the order they were followed; empty when not kept
     std::string wordText;
 
 private:
+    // Folds a reply's score into bestLetGo_ as Evaluate folds the kept replies.
+    static void TakeBetter(double& best, double replyValue);
+
+    double bestLetGo_ = NoEfficiency;   // the best score among the replies not kept
+
     template <class Move>
     void Build(Move&& move, GameBoard* board, int depth, LookAheadContext* context);
     void FollowReplies(GameBoard* board, int depth, LookAheadContext* context);

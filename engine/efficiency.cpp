@@ -33,7 +33,7 @@ void PutUserPositionBack(GameBoard& board, const std::set<std::string>& exclusio
     board.SetExcluded(exclusions);
 }
 
-// Builds the move's tree on board, scores it and releases it.
+// Builds the move's tree on board and scores it.
 double ScoreMove(const Course& move, GameBoard& board, int depth, LookAheadContext& context)
 {
     const CourseNode tree(&move, &board, depth, &context);
@@ -50,6 +50,7 @@ EfficiencyOutcome CalcEfficiency(std::vector<Course>& found, GameBoard& board, E
 
     LookAheadContext context;
     context.host = &host;
+    context.keepTree = false;   // only the scores are wanted
     for (size_t i = 0; i < found.size(); ++i) {
         context.NodeCounter = 0;
         context.replies.Clear();

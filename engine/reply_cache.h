@@ -3,6 +3,7 @@
 // look-ahead reaches the same position along many lines (two moves on different cells played
 // in either order), and what the search finds there depends only on the grid and on which
 // words are excluded, not on the order in which they were played.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,13 +15,24 @@ class ReplyCache {
 public:
     // The first count moves of the length order at the board's position
     // (GameBoard::FindLongestMoves), searched once per position.
-    const std::vector<Course>& LongestMoves(GameBoard& board, size_t count);
+    std::vector<Course> LongestMoves(GameBoard& board, size_t count);
     void Clear() { replies_.clear(); }
 
 private:
-    void MakeKey(const GameBoard& board, size_t count);
+    // A position's moves packed into bytes, a fraction of what the moves themselves take
+    // (thousands of positions are remembered at depth 5): the number of moves (two bytes), then
+    // per move its row, column, letter and path length (two bytes) and the row and column of
+    // each path cell.
+    using PackedMoves = std::vector<std::uint8_t>;
+    // Grid coordinates up to this fit a byte; boards are far smaller.
+    static constexpr int MaxPackedGridSize = 256;
 
-    std::unordered_map<std::string, std::vector<Course>> replies_;
+    void MakeKey(const GameBoard& board, size_t count);
+    void Pack(const std::vector<Course>& moves, PackedMoves& packed);
+    static std::vector<Course> Unpack(const PackedMoves& packed);
+
+    std::unordered_map<std::string, PackedMoves> replies_;
     std::string key_;
     std::vector<Symbol*> excluded_;
+    PackedMoves packing_;   // reused while a position's moves are packed
 };

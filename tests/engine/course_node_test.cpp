@@ -64,15 +64,20 @@ Tree TwoWords()
 }
 
 // Fifteen one-letter words around one letter: every position offers far more than eleven
-// replies down to depth 3, so a tree of depth 3 has 1 + 11 + 121 + 1331 = 1464 nodes. Pumps
-// and flag reads are logged with their node numbers.
+// replies down to depth 3, so a tree of depth 3 has 1 + 11 + 121 + 1331 = 1464 nodes.
+Tree FifteenWords()
+{
+    return Tree({"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К", "Л", "М", "Н", "П", "Р"},
+                {".....", ".....", "..О..", ".....", "....."});
+}
+
+// The fifteen words' tree, its pumps and flag reads logged with their node numbers.
 struct WideTree : ::testing::Test {
     WideTree() { tree.host.context = &tree.context; }
 
     std::unique_ptr<CourseNode> Build(int depth) { return tree.Build("А", 2, 3, depth); }
 
-    Tree tree{{"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К", "Л", "М", "Н", "П", "Р"},
-              {".....", ".....", "..О..", ".....", "....."}};
+    Tree tree = FifteenWords();
     FakeEfficiencyHost& host = tree.host;
 };
 
@@ -193,4 +198,33 @@ TEST_F(WideTree, AStopLeavesEveryLaterNodeEmptyAndTheTreeIsStillScored)
     }
     EXPECT_EQ(top->Evaluate(), 1.0);   // its length minus the best of empty replies (0)
     EXPECT_EQ(tree.context.NodeCounter, 12);
+}
+
+// The window keeps no tree: each reply is scored once built and let go. Stopped or not, the
+// score, the nodes and the pumps and flag reads are those of the kept tree.
+TEST(CourseNode, ATreeLetGoAsItIsBuiltScoresAsTheKeptTree)
+{
+    struct Run {
+        double score;
+        int nodes;
+        std::vector<std::string> events;
+        bool keptReplies;
+    };
+    const auto run = [](bool keepTree, int stopFromNode) {
+        Tree tree = FifteenWords();
+        tree.host.context = &tree.context;
+        tree.host.stopFromNode = stopFromNode;
+        tree.context.keepTree = keepTree;
+        const auto top = tree.Build("А", 2, 3, 3);
+        return Run{top->Evaluate(), tree.context.NodeCounter, tree.host.nodeEvents, !top->replies.empty()};
+    };
+    for (int stopFromNode : {0, 2, 13, 999, 1001}) {
+        const Run kept = run(true, stopFromNode);
+        const Run letGo = run(false, stopFromNode);
+        EXPECT_EQ(letGo.score, kept.score) << "stop from node " << stopFromNode;
+        EXPECT_EQ(letGo.nodes, kept.nodes) << "stop from node " << stopFromNode;
+        EXPECT_EQ(letGo.events, kept.events) << "stop from node " << stopFromNode;
+        EXPECT_TRUE(kept.keptReplies);
+        EXPECT_FALSE(letGo.keptReplies);
+    }
 }

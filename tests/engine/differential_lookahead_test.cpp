@@ -58,6 +58,13 @@ void EngineTree(const CourseNode& node, std::string& tree, int level = 0)
         EngineTree(reply, tree, level + 1);
 }
 
+GameBoardState SavedState(const GameBoard& board)
+{
+    GameBoardState state;
+    state.Save(board);
+    return state;
+}
+
 void PutUserPositionBack(GameBoard& board, const std::set<std::string>& exclusions)
 {
     board.Reset();
@@ -144,6 +151,21 @@ TEST(DifferentialLookAhead, EveryNodeFollowsTheRepliesThatThePlainLookAheadFollo
             ASSERT_EQ(engine, expected) << "seed " << seed << "\n" << generated.Describe();
             ASSERT_EQ(tree.Evaluate(), expectedScore) << "seed " << seed;
             nodesCompared += context.NodeCounter;
+
+            // The window lets every reply go once it is scored: the same score, the same
+            // nodes constructed, the board left on the same line.
+            const GameBoardState keptEnd = SavedState(board);
+            PutUserPositionBack(board, generated.Excluded());
+            LookAheadContext lettingGo;
+            lettingGo.host = &host;
+            lettingGo.keepTree = false;
+            const CourseNode scored(&move, &board, Depth, &lettingGo);
+            ASSERT_TRUE(scored.replies.empty());
+            ASSERT_EQ(scored.Evaluate(), expectedScore) << "seed " << seed;
+            ASSERT_EQ(lettingGo.NodeCounter, context.NodeCounter) << "seed " << seed;
+            const GameBoardState letGoEnd = SavedState(board);
+            ASSERT_EQ(letGoEnd.gridChars, keptEnd.gridChars) << "seed " << seed;
+            ASSERT_EQ(letGoEnd.excluded, keptEnd.excluded) << "seed " << seed;
         }
     }
     EXPECT_GT(nodesCompared, 20000) << nodesCompared;
