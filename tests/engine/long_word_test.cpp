@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "engine/reply_cache.h"
 
 namespace {
 
@@ -43,32 +44,41 @@ std::vector<std::string> Summaries(const std::vector<Course>& moves)
     return summaries;
 }
 
-}  // namespace
-
 // The snake's cells hold letters, its last cell (16, 1) is the only empty one. Eleven words of
 // 255 letters run from (1, 2) along the snake into the hole, found first; one word of 256
 // letters runs from the hole back along the whole snake, found last, and is the longest move.
+struct SnakeBoard {
+    SnakeBoard()
+    {
+        const std::string letters = LetterBytes();
+        const auto letterAt = [&](int j) { return letters[static_cast<size_t>(j) % letters.size()]; };
+        std::string alongSnake;   // the letters of steps 1 to 254
+        for (int j = 1; j <= 254; ++j)
+            alongSnake += letterAt(j);
+        for (int k = 0; k < 11; ++k)
+            dict.AddWord(alongSnake + letters[static_cast<size_t>(100 + k)]);
+        std::string backwards(1, letters[50]);
+        for (int j = 254; j >= 0; --j)
+            backwards += letterAt(j);
+        dict.AddWord(backwards);
+
+        for (int j = 0; j < 255; ++j) {
+            const auto [row, col] = SnakeCell(j);
+            board.grid[row][col] = letterAt(j);
+        }
+    }
+
+    Dictionary dict;
+    TestBoard test{dict, std::vector<std::string_view>(Side, "................")};
+    GameBoard& board = *test.board;
+};
+
+}  // namespace
+
 TEST(LongWords, AWordThroughEveryCellIsTheLongestMoveAlsoWhenFoundLast)
 {
-    const std::string letters = LetterBytes();
-    const auto letterAt = [&](int j) { return letters[static_cast<size_t>(j) % letters.size()]; };
-    Dictionary dict;
-    std::string alongSnake;   // the letters of steps 1 to 254
-    for (int j = 1; j <= 254; ++j)
-        alongSnake += letterAt(j);
-    for (int k = 0; k < 11; ++k)
-        dict.AddWord(alongSnake + letters[static_cast<size_t>(100 + k)]);
-    std::string backwards(1, letters[50]);
-    for (int j = 254; j >= 0; --j)
-        backwards += letterAt(j);
-    dict.AddWord(backwards);
-
-    TestBoard test(dict, std::vector<std::string_view>(Side, "................"));
-    GameBoard& board = *test.board;
-    for (int j = 0; j < 255; ++j) {
-        const auto [row, col] = SnakeCell(j);
-        board.grid[row][col] = letterAt(j);
-    }
+    SnakeBoard snake;
+    GameBoard& board = snake.board;
 
     std::vector<Course> every;
     board.FindMoves(&every);
@@ -80,4 +90,26 @@ TEST(LongWords, AWordThroughEveryCellIsTheLongestMoveAlsoWhenFoundLast)
     std::vector<Course> longest;
     board.FindLongestMoves(&longest, 11);
     EXPECT_EQ(Summaries(longest), Summaries(every));
+}
+
+// The look-ahead remembers a position's moves packed into bytes: a path of 256 cells and added
+// letters of any byte come back whole, searched or remembered.
+TEST(LongWords, TheRepliesOfAPositionComeBackWholeFromMemory)
+{
+    SnakeBoard snake;
+    GameBoard& board = snake.board;
+    std::vector<Course> longest;
+    board.FindLongestMoves(&longest, 11);
+    ASSERT_EQ(longest.front().path.size(), 256u);
+
+    ReplyCache cache;
+    for (const char* when : {"searched", "remembered"}) {
+        const std::vector<Course> replies = cache.LongestMoves(board, 11);
+        EXPECT_EQ(Summaries(replies), Summaries(longest)) << when;
+        ASSERT_EQ(replies.size(), longest.size()) << when;
+        for (size_t i = 0; i < replies.size(); ++i) {
+            EXPECT_EQ(replies[i].path, longest[i].path) << when << ", move " << i;
+            EXPECT_EQ(replies[i].efficiency, NoEfficiency) << when << ", move " << i;
+        }
+    }
 }
