@@ -34,6 +34,14 @@ std::vector<std::string_view> ProfileLines(std::string_view text) {
     return lines;
 }
 
+// A line break inside a value would end its line early and make the rest a line of its own,
+// even a key; every CR and LF of a value is written as a blank instead.
+std::string OneLineValue(std::string_view value) {
+    std::string line(value);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}
+
 }  // namespace
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
@@ -98,7 +106,7 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view key, int de
 
 void TIniFile::WriteString(std::string_view sectionName, std::string_view key, std::string_view value) {
     if (Line* line = FindKey(sectionName, key)) {
-        line->value = std::string(value);
+        line->value = OneLineValue(value);
         return;
     }
     Section* section = FindSection(sectionName);
@@ -106,7 +114,7 @@ void TIniFile::WriteString(std::string_view sectionName, std::string_view key, s
         sections_.push_back(Section{std::string(sectionName), true, {}});
         section = &sections_.back();
     }
-    section->lines.push_back(Line{std::string(key), std::string(value)});
+    section->lines.push_back(Line{std::string(key), OneLineValue(value)});
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

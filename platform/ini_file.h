@@ -11,7 +11,8 @@
 // Section and key names are compared without regard to ASCII letter case; blanks and tabs
 // around a name are not part of it. A value is every byte after the first "=" up to the line
 // end, blanks included, so it comes back exactly as it was written. Lines that are neither a
-// section nor a key (comments, blank lines) are kept as they are.
+// section nor a key (comments, blank lines) are kept as they are. A value never holds a line
+// break: the writer turns each CR and LF of a value into a blank.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -19,15 +19,16 @@ const char* const NotCp1251Text =
 
 }   // namespace
 
+// A pasted text of several lines adds one item per line, so no item holds a line break.
 void TMainForm::AddExcludeClick(QObject* /*Sender*/)
 {
-    std::string word;
-    if (!TypedWordKey(ExcludeEdit->text(), word)) {
+    std::vector<std::string> words;
+    if (!TypedWordKeys(ExcludeEdit->text(), words)) {
         ShowMessage(QString::fromUtf8(NotCp1251Text));
         return;
     }
-    if (word.empty()) return;
-    ExcludeList->addItem(Cp1251ToQString(word));
+    if (words.empty()) return;
+    for (const std::string& word : words) ExcludeList->addItem(Cp1251ToQString(word));
     ExcludeEdit->clear();
 }
 

@@ -1,5 +1,8 @@
 #include "ui/typed_word.h"
 
+#include <utility>
+
+#include "platform/control_chars.h"
 #include "platform/text_routines.h"
 #include "ui/qt_text.h"
 
@@ -7,6 +10,18 @@ bool TypedWordKey(const QString& typed, std::string& key)
 {
     if (!FitsCp1251(typed)) return false;
     key = AnsiUpperCase(Trim(QStringToCp1251(typed)));
+    return true;
+}
+
+bool TypedWordKeys(const QString& typed, std::vector<std::string>& keys)
+{
+    if (!FitsCp1251(typed)) return false;
+    std::vector<std::string> words;
+    for (const std::string& line : SplitAtControls(QStringToCp1251(typed))) {
+        std::string key = AnsiUpperCase(Trim(line));
+        if (!key.empty()) words.push_back(std::move(key));
+    }
+    keys = std::move(words);
     return true;
 }
 

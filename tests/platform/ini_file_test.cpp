@@ -104,6 +104,18 @@ TEST_F(IniFileTest, LongValueComesBackCutTo2047Characters) {
     EXPECT_EQ(reader.ReadString("LAST", "EXACT", ""), std::string(2047, 'y'));
 }
 
+// A line break inside a value would end the line early and make the rest a key of its own.
+TEST_F(IniFileTest, LineBreaksInsideAValueBecomeBlanks) {
+    TIniFile writer(path_);
+    writer.WriteString("LAST", "EXCLUDE_WORDS", "x\r\nSYMBOL8=\xC6");
+    writer.WriteString("LAST", "LONE", "a\rb\nc");
+    ASSERT_TRUE(writer.UpdateFile());
+    EXPECT_EQ(ReadRaw(), "[LAST]\r\nEXCLUDE_WORDS=x  SYMBOL8=\xC6\r\nLONE=a b c\r\n");
+
+    TIniFile reader(path_);
+    EXPECT_EQ(reader.ReadString("LAST", "SYMBOL8", "none"), "none");
+}
+
 TEST_F(IniFileTest, UpdateFileFailsWhenThePathCannotBeWritten) {
     TIniFile inMissingFolder((folder_ / "no_such_folder" / "state.ini").string());
     inMissingFolder.WriteString("LAST", "A", "1");

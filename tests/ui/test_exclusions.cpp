@@ -1,6 +1,9 @@
 // The exclusion list on the real window: adding with Enter and the button, removing with the
 // Delete key, emptying, descriptions, and what the search leaves out.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/cp1251.h"
 #include "support/krovena_fixture.h"
 #include "ui/main_form.h"
 
@@ -36,6 +40,14 @@ void AddWords(TMainForm& form, const QStringList& words)
     }
 }
 
+// Pastes the text into the edit box as the user does: through the clipboard and Ctrl+V.
+void PasteIntoExcludeEdit(TMainForm& form, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    form.ExcludeEdit->setFocus();
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
 }   // namespace
 
 class ExclusionsTest : public QObject {
@@ -59,6 +71,9 @@ private slots:
     void enterAndButtonAddTheTrimmedWordInUpperCase();
     void blankEntryAddsNothingAndKeepsTheBlanks();
     void textOutsideTheCodePageIsRefusedWithAMessage();
+    void pastedLinesBecomeOneItemEach_data();
+    void pastedLinesBecomeOneItemEach();
+    void pastedWordsAreExcludedAndStayOneLineOfTheStateFile();
     void excludedWordIsNeverOfferedAndRepeatsCountOnce();
     void deleteRemovesOnlyTheSelectedItem();
     void gameTabListActsOnTheExclusionList();
@@ -106,6 +121,47 @@ void ExclusionsTest::textOutsideTheCodePageIsRefusedWithAMessage()
     QVERIFY(box.Text().contains(QStringLiteral("Windows-1251")));
     QCOMPARE(form_->ExcludeList->count(), 0);
     QCOMPARE(form_->ExcludeEdit->text(), QStringLiteral("кот€ω"));
+}
+
+void ExclusionsTest::pastedLinesBecomeOneItemEach_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("LF") << "кот\nкол" << QStringList{"КОТ", "КОЛ"};
+    QTest::newRow("CR LF, blanks and empty lines") << " кот \r\n\r\n  кол\r\n" << QStringList{"КОТ", "КОЛ"};
+    QTest::newRow("lone CR") << "кот\rкол" << QStringList{"КОТ", "КОЛ"};
+    QTest::newRow("tab and other controls") << "кот\tкол\x01дом\x7f" << QStringList{"КОТ", "КОЛ", "ДОМ"};
+    QTest::newRow("inner blank stays in its line") << "кот кол\nдом" << QStringList{"КОТ КОЛ", "ДОМ"};
+}
+
+void ExclusionsTest::pastedLinesBecomeOneItemEach()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, items);
+    PasteIntoExcludeEdit(*form_, pasted);
+    QCOMPARE(form_->ExcludeEdit->text(), pasted);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(Items(form_->ExcludeList), items);
+    QCOMPARE(form_->ExcludeEdit->text(), QString());
+}
+
+// Neither pasted word is offered, and the list goes into the state file as one line.
+void ExclusionsTest::pastedWordsAreExcludedAndStayOneLineOfTheStateFile()
+{
+    program_->SetBoard({"КО"});
+    PasteIntoExcludeEdit(*form_, QStringLiteral("кот\r\nкол\r\nSYMBOL8=Ж"));
+    QTest::mouseClick(form_->AddExclude, Qt::LeftButton);
+    QTest::mouseClick(form_->Search, Qt::LeftButton);
+    QCOMPARE(form_->FindList->count(), 0);
+
+    QFile state(program_->PathOf("snapshot.data"));
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    const QByteArray written = state.readAll();
+    QVERIFY(written.contains(QByteArray::fromStdString(Utf8ToCp1251("\r\nEXCLUDE_WORDS=КОТ КОЛ SYMBOL8=Ж\r\n"))));
+    QVERIFY(written.contains(QByteArray::fromStdString(Utf8ToCp1251("\r\nSYMBOL8=К\r\n"))));
+    QCOMPARE(written.count("\r\n"), 1 + 3 + 7 * 7);   // the section, three sizes and lists, the cells
+    QCOMPARE(written.count('\n'), written.count("\r\n"));
 }
 
 // The board holds К and О: КОТ and КОЛ can each be made along two paths.
