@@ -23,6 +23,7 @@ const char* const WordNotInDictText = "Данного слова нет в сл�
 const char* const InfoSavedText = "Информация сохранена";
 const char* const SaveFailedText = "Не удалось сохранить словарь";
 const char* const WordHasBlanksText = "Слово не должно содержать пробелов";
+const char* const WordHasLineBreakText = "Слово не должно содержать переносов строк";
 const char* const NotCp1251Text = "Текст содержит знаки, которых нет в кодировке Windows-1251";
 
 // The dictionary file holds one entry per line and splits it at the first blank or tab, so a
@@ -30,6 +31,12 @@ const char* const NotCp1251Text = "Текст содержит знаки, ко�
 bool HoldsBlank(const std::string& word)
 {
     return std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
+
+// The word box takes one word: a pasted text of several lines is refused with its own message.
+bool HoldsLineBreak(const std::string& word)
+{
+    return word.find_first_of("\r\n") != std::string::npos;
 }
 
 // Each line break (CR LF, CR or LF) becomes one blank, so the description stays one entry of
@@ -106,6 +113,10 @@ void TMainForm::WriteToDictClick(QObject* /*Sender*/)
     const QString description = DictDescription->toPlainText();
     if (!TypedWordKey(DictWord->text(), word) || !FitsCp1251(description)) {
         ShowInfo(InfoByAction, NotCp1251Text);
+        return;
+    }
+    if (HoldsLineBreak(word)) {
+        ShowInfo(InfoByAction, WordHasLineBreakText);
         return;
     }
     if (HoldsBlank(word)) {

@@ -200,11 +200,20 @@ void DictEditorTest::wordThatTheFileCannotHoldIsRefused()
     QCOMPARE(Info(), QStringLiteral("Слово не должно содержать пробелов"));
     Write("два\tслова", "описание");
     QCOMPARE(Info(), QStringLiteral("Слово не должно содержать пробелов"));
+    for (const char* twoLines : {"два\nслова", "два\r\nслова", "два\rслова"}) {
+        Write(twoLines, "описание");
+        QCOMPARE(Info(), QStringLiteral("Слово не должно содержать переносов строк"));
+    }
     Write("ω", "описание");   // no Windows-1251 code: nothing the file could hold
     QCOMPARE(Info(), QStringLiteral("Текст содержит знаки, которых нет в кодировке Windows-1251"));
     Write("сом", "описание ω");
     QCOMPARE(Info(), QStringLiteral("Текст содержит знаки, которых нет в кодировке Windows-1251"));
     QCOMPARE(form_->Descriptions.size(), size_t{7});
+
+    // A line copied with its line break is one word: the break at the end goes with the blanks.
+    Write("сом\r\n", "рыба");
+    QCOMPARE(Info(), QStringLiteral("Информация записана"));
+    QCOMPARE(form_->Descriptions.at(Cp("СОМ")), Cp("рыба"));
 }
 
 // The map is written in its order, one "word<TAB>description" line per entry, joined by CR LF;
