@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "platform/control_chars.h"
 #include "platform/str_to_int.h"
 #include "platform/text_routines.h"
 #include "ui/globals.h"
@@ -33,14 +34,20 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-// Keeps out what a player's name or number cannot hold: characters without a Windows-1251 code.
+// Keeps out what a player's name or number cannot hold: characters without a Windows-1251 code
+// are refused, and a pasted line break goes (at either end) or becomes a blank (inside).
 class Cp1251Validator : public QValidator {
 public:
     using QValidator::QValidator;
 
-    State validate(QString& input, int& /*pos*/) const override
+    State validate(QString& input, int& pos) const override
     {
-        return FitsCp1251(input) ? Acceptable : Invalid;
+        if (!FitsCp1251(input)) return Invalid;
+        // Every Windows-1251 character is one UTF-16 unit, so places in the text stay the same.
+        auto place = static_cast<std::size_t>(pos);
+        input = Cp1251ToQString(OneLineText(QStringToCp1251(input), place));
+        pos = static_cast<int>(place);
+        return Acceptable;
     }
 };
 

@@ -1,6 +1,8 @@
 // The hidden game tab: the players read at start-up, the player dialog that adds and changes
 // them, and the empty read-only game board prepared for the chosen player.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +63,14 @@ DialogFields Fields()
             GamerFormAdd->BoardSize->currentText()};
 }
 
+// Pastes the text into the field as the user does: through the clipboard and Ctrl+V.
+void PasteInto(QWidget* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
 void FillDialog(const QString& name, const QString& level, const QString& size)
 {
     GamerFormAdd->GamerName->setText(name);
@@ -80,6 +90,7 @@ private slots:
     void addButtonOpensTheDialogWithTheDefaultPlayer();
     void editButtonShowsTheChosenPlayer();
     void dialogFieldsTakeTextAsTypedInWindows1251();
+    void pastedLinesBecomeOneLineInEachField();
     void savingAnExistingNameChangesItInPlace();
     void savingANewNameAppendsIt();
     void saveConvertsLevelAndSize_data();
@@ -204,6 +215,28 @@ void GameTest::dialogFieldsTakeTextAsTypedInWindows1251()
     const Gamer yana = FindGamer(MainForm->GamerList, QStringLiteral("Яна"));
     QCOMPARE(yana.level, 1u);
     QCOMPARE(yana.boardSize, 1u);
+}
+
+// A line copied with its line break, or a name pasted over two lines, leaves no line break in
+// a field: the breaks at either end go, one inside becomes a blank.
+void GameTest::pastedLinesBecomeOneLineInEachField()
+{
+    TMainForm& form = Start();
+    Click(form.GamerAddButton);
+    QVERIFY(QTest::qWaitForWindowActive(GamerFormAdd));
+    PasteInto(GamerFormAdd->GamerName, QStringLiteral("Иван\r\nПетров\r\n"));
+    GamerFormAdd->GameLevel->lineEdit()->clear();
+    PasteInto(GamerFormAdd->GameLevel, QStringLiteral("\n3\n"));
+    GamerFormAdd->BoardSize->lineEdit()->clear();
+    PasteInto(GamerFormAdd->BoardSize, QStringLiteral("8\r\n"));
+    QCOMPARE(Fields().name, QStringLiteral("Иван Петров"));
+    QCOMPARE(Fields().level, QStringLiteral("3"));
+    QCOMPARE(Fields().size, QStringLiteral("8"));
+
+    Click(GamerFormAdd->SaveGamerButton);
+    QCOMPARE(GamerNames(form), QStringList{QStringLiteral("Иван Петров")});
+    QCOMPARE(form.GamerList.gamers[0].level, 3u);
+    QCOMPARE(form.GamerList.gamers[0].boardSize, 8u);
 }
 
 void GameTest::savingAnExistingNameChangesItInPlace()
