@@ -62,7 +62,7 @@ public:
     void ReportBadDepth(const std::string& /*depthText*/) override
     {
         QMessageBox::warning(&form_, form_.windowTitle(),
-                             QStringLiteral("Глубина расчёта должна быть целым числом от 0 до 5"));
+                             QStringLiteral("Глубина расчета должна быть целым числом от 0 до 5"));
     }
 
 private:

@@ -340,7 +340,7 @@ void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
         MessageBoxCloser closer;
         Search();
         QVERIFY2(closer.Seen(), depth);
-        QCOMPARE(closer.Text(), QStringLiteral("Глубина расчёта должна быть целым числом от 0 до 5"));
+        QCOMPARE(closer.Text(), QStringLiteral("Глубина расчета должна быть целым числом от 0 до 5"));
         QCOMPARE(Form().FindList->count(), 0);
         QVERIFY(Form().FindList->updatesEnabled());
         QVERIFY(Form().Search->isEnabled());
