@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Raised when a Unicode character has no Windows-1251 code. Never replaced by "?".
+// Raised when a Unicode character has no Windows-1251 code. Never replaced by "?". Its text
+// is UTF-8, since it names that character.
 class EncodingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

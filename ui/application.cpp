@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "platform/cp1251.h"
 #include "ui/gamer_form_add.h"
 #include "ui/globals.h"
 #include "ui/keyboard_form.h"
@@ -37,8 +38,10 @@ void ShowMessage(const QString& message)
     ShowBox(QMessageBox::NoIcon, message);
 }
 
+// An encoding error names a character that Windows-1251 cannot hold, so its text is UTF-8.
 QString ExceptionMessage(const std::exception& error)
 {
+    if (dynamic_cast<const EncodingError*>(&error) != nullptr) return QString::fromUtf8(error.what());
     return Cp1251ToQString(error.what());
 }
 

@@ -22,7 +22,8 @@ private:
 
 // A message box with a stop icon and the error's own text.
 void ShowException(const QString& message);
-// The text of an error as the program shows it (the program's errors carry Windows-1251).
+// The text of an error as the program shows it: the program's errors carry Windows-1251, an
+// encoding error UTF-8.
 QString ExceptionMessage(const std::exception& error);
 // A plain message box with the text and an OK button; returns when the user has closed it.
 void ShowMessage(const QString& message);

@@ -15,9 +15,12 @@
 #include <QTimer>
 
 #include <cstring>
+#include <functional>
 #include <iostream>
+#include <utility>
 
 #include "engine/game_board.h"
+#include "platform/cp1251.h"
 #include "platform/file_routines.h"
 #include "platform/str_to_int.h"
 #include "support/krovena_fixture.h"
@@ -25,6 +28,7 @@
 #include "ui/cell_edit.h"
 #include "ui/globals.h"
 #include "ui/main_form.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -49,14 +53,20 @@ void AnswerMessageBoxesInChild()
 }
 Q_COREAPP_STARTUP_FUNCTION(AnswerMessageBoxesInChild)
 
-// An event handler that raises the class library's conversion error.
+// An event handler that raises the given error.
 class FailingReceiver : public QObject {
+public:
+    explicit FailingReceiver(std::function<void()> raise) : raise_(std::move(raise)) {}
+
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::User) StrToInt("abc");
+        if (event->type() == QEvent::User) raise_();
         return QObject::event(event);
     }
+
+private:
+    std::function<void()> raise_;
 };
 
 }   // namespace
@@ -238,15 +248,28 @@ void MainWindowTest::errorDuringStartUpIsShownAndTheProgramGoesOn()
     QVERIFY(KeyboardForm != nullptr);
 }
 
+// The program's errors carry Windows-1251 text; an encoding error names a character that
+// Windows-1251 has no code for. Each is shown as it reads.
 void MainWindowTest::errorInAnEventHandlerIsShownAndTheLoopGoesOn()
 {
-    FailingReceiver receiver;
-    MessageBoxCloser closer;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&receiver, &event);
-    QVERIFY(closer.Seen());
-    QCOMPARE(closer.Icon(), QMessageBox::Critical);
-    QCOMPARE(closer.Text(), QStringLiteral("'abc' is not a valid integer value"));
+    const struct {
+        std::function<void()> raise;
+        QString message;
+    } cases[] = {
+        {[] { StrToInt("abc"); }, QStringLiteral("'abc' is not a valid integer value")},
+        {[] { StrToInt(Utf8ToCp1251("ёж")); }, QStringLiteral("'ёж' is not a valid integer value")},
+        {[] { QStringToCp1251(QStringLiteral("кот中")); },
+         QStringLiteral("the character '中' (U+4E2D) has no Windows-1251 code")},
+    };
+    for (const auto& raised : cases) {
+        FailingReceiver receiver(raised.raise);
+        MessageBoxCloser closer;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QVERIFY(closer.Seen());
+        QCOMPARE(closer.Icon(), QMessageBox::Critical);
+        QCOMPARE(closer.Text(), raised.message);
+    }
 }
 
 // The program entry runs in a child process from a folder without dict.txt. The child is this
