@@ -1,9 +1,7 @@
 // The exclusion list on the real window: adding with Enter and the button, removing with the
 // Delete key, emptying, descriptions, and what the search leaves out.
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -38,14 +36,6 @@ void AddWords(TMainForm& form, const QStringList& words)
         TypeIntoExcludeEdit(form, word);
         PressKey(Qt::Key_Return);
     }
-}
-
-// Pastes the text into the edit box as the user does: through the clipboard and Ctrl+V.
-void PasteIntoExcludeEdit(TMainForm& form, const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    form.ExcludeEdit->setFocus();
-    PressKey(Qt::Key_V, Qt::ControlModifier);
 }
 
 }   // namespace
@@ -139,7 +129,7 @@ void ExclusionsTest::pastedLinesBecomeOneItemEach()
 {
     QFETCH(QString, pasted);
     QFETCH(QStringList, items);
-    PasteIntoExcludeEdit(*form_, pasted);
+    PasteText(form_->ExcludeEdit, pasted);
     QCOMPARE(form_->ExcludeEdit->text(), pasted);
     PressKey(Qt::Key_Return);
     QCOMPARE(Items(form_->ExcludeList), items);
@@ -150,7 +140,7 @@ void ExclusionsTest::pastedLinesBecomeOneItemEach()
 void ExclusionsTest::pastedWordsAreExcludedAndStayOneLineOfTheStateFile()
 {
     program_->SetBoard({"КО"});
-    PasteIntoExcludeEdit(*form_, QStringLiteral("кот\r\nкол\r\nSYMBOL8=Ж"));
+    PasteText(form_->ExcludeEdit, QStringLiteral("кот\r\nкол\r\nSYMBOL8=Ж"));
     QTest::mouseClick(form_->AddExclude, Qt::LeftButton);
     QTest::mouseClick(form_->Search, Qt::LeftButton);
     QCOMPARE(form_->FindList->count(), 0);

@@ -1,8 +1,6 @@
 // The hidden game tab: the players read at start-up, the player dialog that adds and changes
 // them, and the empty read-only game board prepared for the chosen player.
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,14 +59,6 @@ DialogFields Fields()
 {
     return {GamerFormAdd->GamerName->text(), GamerFormAdd->GameLevel->currentText(),
             GamerFormAdd->BoardSize->currentText()};
-}
-
-// Pastes the text into the field as the user does: through the clipboard and Ctrl+V.
-void PasteInto(QWidget* field, const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    field->setFocus();
-    PressKey(Qt::Key_V, Qt::ControlModifier);
 }
 
 void FillDialog(const QString& name, const QString& level, const QString& size)
@@ -224,11 +214,11 @@ void GameTest::pastedLinesBecomeOneLineInEachField()
     TMainForm& form = Start();
     Click(form.GamerAddButton);
     QVERIFY(QTest::qWaitForWindowActive(GamerFormAdd));
-    PasteInto(GamerFormAdd->GamerName, QStringLiteral("Иван\r\nПетров\r\n"));
+    PasteText(GamerFormAdd->GamerName, QStringLiteral("Иван\r\nПетров\r\n"));
     GamerFormAdd->GameLevel->lineEdit()->clear();
-    PasteInto(GamerFormAdd->GameLevel, QStringLiteral("\n3\n"));
+    PasteText(GamerFormAdd->GameLevel, QStringLiteral("\n3\n"));
     GamerFormAdd->BoardSize->lineEdit()->clear();
-    PasteInto(GamerFormAdd->BoardSize, QStringLiteral("8\r\n"));
+    PasteText(GamerFormAdd->BoardSize, QStringLiteral("8\r\n"));
     QCOMPARE(Fields().name, QStringLiteral("Иван Петров"));
     QCOMPARE(Fields().level, QStringLiteral("3"));
     QCOMPARE(Fields().size, QStringLiteral("8"));

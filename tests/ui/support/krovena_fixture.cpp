@@ -1,6 +1,7 @@
 #include "krovena_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -96,6 +97,13 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) qFatal("no widget has the focus");
     QTest::keyClick(target, key, modifiers);
+}
+
+void PasteText(QWidget* target, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    target->setFocus();
+    PressKey(Qt::Key_V, Qt::ControlModifier);
 }
 
 namespace {

@@ -51,6 +51,8 @@ private:
 // typing on a real keyboard does.
 void TypeText(const QString& text);
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Pastes the text into the widget as the user does: through the clipboard and Ctrl+V.
+void PasteText(QWidget* target, const QString& text);
 
 // Mouse clicks on a list row, as the user makes them.
 void ClickRow(QListWidget* list, int row);
