@@ -10,9 +10,9 @@
 //
 // Section and key names are compared without regard to ASCII letter case; blanks and tabs
 // around a name are not part of it. A value is every byte after the first "=" up to the line
-// end, blanks included, so it comes back exactly as it was written. Lines that are neither a
-// section nor a key (comments, blank lines) are kept as they are. A value never holds a line
-// break: the writer turns each CR and LF of a value into a blank.
+// end, blanks included, so it comes back as it was written; only a line break cannot stand in
+// a value, and the writer turns each CR and LF of a value into a blank. Lines that are neither
+// a section nor a key (comments, blank lines) are kept as they are.
 #include <string>
 #include <string_view>
 #include <vector>
