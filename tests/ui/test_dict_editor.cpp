@@ -101,6 +101,7 @@ private slots:
     void removedWordClickedInTheOldListShowsNothingAndAddsNothing();
     void wordThatTheFileCannotHoldIsRefused();
     void saveWritesTheStoredFormAndTheNextStartReadsItBack();
+    void descriptionKeepsTheBytesItWasReadWith();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void saveIsRefusedWhileTheLookAheadRuns();
 
@@ -231,6 +232,39 @@ void DictEditorTest::saveWritesTheStoredFormAndTheNextStartReadsItBack()
     form_ = &program_->Form();
     QVERIFY(form_->Descriptions == saved);
     QCOMPARE(ReadFile(program_->PathOf("dict.txt")), expected);
+}
+
+// Only a line break typed into the memo changes a description (into one blank): a no-break
+// space and a carriage return of its own (which the file reads back as a character of the line)
+// stay, shown in the memo as they are and as the sign "␍".
+void DictEditorTest::descriptionKeepsTheBytesItWasReadWith()
+{
+    program_->WriteDictionary({{"ДОМ", "жилище\u00A0из брёвен"}, {"КОТ", "зверь\rдомашний\r"}, {"ЯК", "бык"}});
+    program_->CreateWindows();
+    form_ = &program_->Form();
+    form_->BodyPages->setCurrentWidget(form_->DictEdit);
+    const DescriptionMap read = form_->Descriptions;
+    QCOMPARE(read.at(Cp("КОТ")), Cp("зверь\rдомашний\r"));
+
+    for (const char* word : {"ДОМ", "КОТ"}) {
+        form_->DictWord->setText(word);
+        ClickRow(form_->SearchWords, 0);
+        QTest::mouseClick(form_->WriteToDict, Qt::LeftButton);
+    }
+    QVERIFY(form_->Descriptions == read);
+    QCOMPARE(form_->DictDescription->toPlainText(), QStringLiteral("зверь␍домашний␍"));
+
+    form_->DictDescription->setFocus();
+    form_->DictDescription->moveCursor(QTextCursor::End);
+    PressKey(Qt::Key_Return);
+    TypeText("кот");
+    QTest::mouseClick(form_->WriteToDict, Qt::LeftButton);
+    QCOMPARE(form_->Descriptions.at(Cp("КОТ")), Cp("зверь\rдомашний\r кот"));
+
+    QTest::mouseClick(form_->SaveDictionary, Qt::LeftButton);
+    const DescriptionMap saved = form_->Descriptions;
+    program_->CreateWindows();
+    QVERIFY(program_->Form().Descriptions == saved);
 }
 
 void DictEditorTest::failedSaveSaysSoAndKeepsTheOldFile()
