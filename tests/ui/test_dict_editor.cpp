@@ -12,13 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/dictionary_file.h"
 #include "platform/cp1251.h"
 #include "support/krovena_fixture.h"
+#include "ui/application.h"
 #include "ui/main_form.h"
 
 namespace {
@@ -47,29 +46,6 @@ std::string Cp(const char* utf8)
 {
     return Utf8ToCp1251(utf8);
 }
-
-// While it lives, no file of this process may grow: every write of the dictionary fails as on
-// a full disk, whoever runs the test (root included).
-class NoFileGrowth {
-public:
-    NoFileGrowth()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrowth()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 }   // namespace
 
@@ -320,5 +296,10 @@ void DictEditorTest::saveIsRefusedWhileTheLookAheadRuns()
     QVERIFY(form_->SaveDictionary->isEnabled());
 }
 
-QTEST_MAIN(DictEditorTest)
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    DictEditorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_dict_editor.moc"

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,24 +61,6 @@ QString EndedProcessId()
     ::waitpid(child, nullptr, 0);
     return QString::number(child);
 }
-
-// While it lives, no file of this process may grow: every write fails as on a full disk,
-// whoever runs the test (root included). It leaves the signal that the limit raises to the
-// program.
-class NoFileGrowth {
-public:
-    NoFileGrowth()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrowth() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 void StartProgram(KrovenaFixture& program)
 {
