@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+
+#include "platform/temp_files.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 int CreateTempBeside(const std::string& path, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        tempPath = TempFileName(path, ::getpid(), counter++);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -43,8 +47,7 @@ int CreateTempBeside(const std::string& path, std::string& tempPath) {
 
 // Makes a finished rename durable; a failure here no longer endangers the content.
 void SyncFolderOf(const std::string& path) {
-    std::string folder = ExtractFilePath(path);
-    if (folder.empty()) folder.push_back('.');
+    const std::string folder = FolderOf(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -67,6 +70,13 @@ std::string ExtractFilePath(std::string_view path) {
     return std::string(path.substr(0, lastSeparator + 1));
 }
 
+std::string FolderOf(std::string_view path) {
+    const std::size_t lastSeparator = path.find_last_of('/');
+    if (lastSeparator == std::string_view::npos) return ".";
+    if (lastSeparator == 0) return "/";
+    return std::string(path.substr(0, lastSeparator));
+}
+
 std::string ExecutableDir() {
     if (!ExecutableDirOverride().empty()) return ExecutableDirOverride();
     return ExtractFilePath(ExecutablePath());
@@ -78,16 +88,17 @@ void OverrideExecutableDir(const std::string& dir) {
 
 bool FileExists(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // The type is checked on the opened file itself, so nothing swapped in between gets read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
@@ -107,23 +118,49 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return content;
 }
 
+std::optional<std::string> FinalLinkTarget(const std::string& path) {
+    // The kernel's own limit on the links one path may pass through.
+    constexpr int MaxLinks = 40;
+    std::string current = path;
+    for (int link = 0; link <= MaxLinks; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error || target.empty()) return std::nullopt;
+        current = target.is_absolute() ? target.string() : (std::filesystem::path(FolderOf(current)) / target).string();
+    }
+    return std::nullopt;
+}
+
+// Only the last name of a path can be a link that a rename would replace; links among the
+// folders are followed by every call anyway.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::optional<std::string> target = FinalLinkTarget(path);
+    if (!target) return false;
     struct stat oldInfo {};
-    const bool replacing = ::stat(path.c_str(), &oldInfo) == 0;
+    const bool replacing = ::stat(target->c_str(), &oldInfo) == 0;
     // A file the user made read-only is left alone, although the rename could replace it.
-    if (replacing && (S_ISDIR(oldInfo.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
+    if (replacing && (!S_ISREG(oldInfo.st_mode) || ::access(target->c_str(), W_OK) != 0)) return false;
 
     std::string tempPath;
-    const int fd = CreateTempBeside(path, tempPath);
+    const int fd = CreateTempBeside(*target, tempPath);
     if (fd < 0) return false;
     bool written = WriteAll(fd, bytes);
     if (written && replacing) written = ::fchmod(fd, oldInfo.st_mode & 07777) == 0;
     if (written) written = ::fsync(fd) == 0;
     if (::close(fd) != 0) written = false;
-    if (!written || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (!written || ::rename(tempPath.c_str(), target->c_str()) != 0) {
         ::unlink(tempPath.c_str());
         return false;
     }
-    SyncFolderOf(path);
+    SyncFolderOf(*target);
     return true;
 }
+
+void RemoveLeftoverTempFiles(const std::string& path) {
+    RemoveLeftoverTempFilesBeside(path);
+    const std::optional<std::string> target = FinalLinkTarget(path);
+    if (target && *target != path) RemoveLeftoverTempFilesBeside(*target);
+}
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -2,7 +2,11 @@
 
 #include <QMessageBox>
 
+<<<<<<< HEAD
 #include "platform/cp1251.h"
+=======
+#include "platform/file_routines.h"
+>>>>>>> files
 #include "ui/gamer_form_add.h"
 #include "ui/globals.h"
 #include "ui/keyboard_form.h"
@@ -66,7 +70,12 @@ void FormRegistry::DestroyForms()
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+// A save that meets the file-size limit then fails like one on a full disk and says so, instead
+// of the signal ending the program with every unsaved edit.
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    IgnoreFileSizeLimitSignal();
+}
 
 TApplication::~TApplication()
 {

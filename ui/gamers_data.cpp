@@ -1,5 +1,7 @@
 #include "ui/gamers_data.h"
 
+#include <algorithm>
+
 #include "platform/cp1251.h"
 #include "platform/file_routines.h"
 #include "platform/str_to_int.h"
@@ -32,6 +34,24 @@ GameStat ReadStatLine(std::string_view line)
     stat.fifth = StrToInt(Field(line, 5));
     stat.sixth = StrToInt(Field(line, 6));
     return stat;
+}
+
+// The player file that a line of the list names, below the list's folder. Player lists written
+// on Windows separate folders with "\", which counts as "/". A name that climbs out of the
+// folder ("..") names no file: empty.
+std::string PlayerFilePath(const std::string& folder, const std::string& line)
+{
+    // The list is Windows-1251 text like every file of the program; the file system's names
+    // are UTF-8, so a Cyrillic file name is found under its UTF-8 spelling.
+    std::string name = Cp1251ToUtf8(line);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (std::string_view(name).substr(start, end - start) == "..")
+            return {};
+        start = end + 1;
+    }
+    return folder + name;
 }
 
 }  // namespace
@@ -72,10 +92,10 @@ Gamer Gamer::LoadFromFile(const std::string& path)
 void GamersData::LoadFromFile(const std::string& path)
 {
     const std::string folder = ExtractFilePath(path);
-    // The list is Windows-1251 text like every file of the program; the file system's names
-    // are UTF-8, so a Cyrillic file name is found under its UTF-8 spelling.
-    for (const std::string& line : ReadTextFileLines(path))
-        gamers.push_back(Gamer::LoadFromFile(folder + Cp1251ToUtf8(line)));
+    for (const std::string& line : ReadTextFileLines(path)) {
+        const std::string playerPath = PlayerFilePath(folder, line);
+        gamers.push_back(playerPath.empty() ? Gamer{} : Gamer::LoadFromFile(playerPath));
+    }
 }
 
 Gamer GamersData::FindByName(std::string_view name) const

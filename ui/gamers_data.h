@@ -34,8 +34,10 @@ struct Gamer {
 class GamersData {
 public:
     // Appends one player per line of the player list at the path; each line names a player
-    // file relative to the list's folder (in Windows-1251, like the list). EConvertError from a player file leaves at once:
-    // the players before it stay, that one and the rest of the list are not read.
+    // file relative to the list's folder (in Windows-1251, like the list; "\" separates folders
+    // as "/" does; a name with a ".." folder names no file and gives the default player).
+    // EConvertError from a player file leaves at once: the players before it stay, that one
+    // and the rest of the list are not read.
     void LoadFromFile(const std::string& path);
 
     // A copy of the first player whose name has exactly these bytes, or the default player.

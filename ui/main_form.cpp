@@ -21,6 +21,7 @@
 #include "ui/cell_edit.h"
 #include "ui/globals.h"
 #include "ui/list_box.h"
+#include "ui/manual_browser.h"
 #include "ui/push_button.h"
 
 namespace {
@@ -286,7 +287,7 @@ void TMainForm::CreateGameTab()
 void TMainForm::CreateAboutTab()
 {
     QWidget* page = About;
-    Browser = Make<QTextBrowser>(page, "Browser");
+    Browser = Make<ManualBrowser>(page, "Browser");
     AuthorLabel = Make<QLabel>(page, "AuthorLabel");
     AuthorLabel->setText(QStringLiteral("Сайт программы:"));
     SiteUrl = Make<QLabel>(page, "SiteUrl");

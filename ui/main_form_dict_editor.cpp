@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "ui/memo_description.h"
 #include "ui/qt_text.h"
 #include "ui/typed_word.h"
 
@@ -37,18 +38,6 @@ bool HoldsBlank(const std::string& word)
 bool HoldsLineBreak(const std::string& word)
 {
     return word.find_first_of("\r\n") != std::string::npos;
-}
-
-// Each line break (CR LF, CR or LF) becomes one blank, so the description stays one entry of
-// the file.
-std::string JoinLines(const std::string& text)
-{
-    std::string joined;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        joined += (text[i] == '\r' || text[i] == '\n') ? ' ' : text[i];
-    }
-    return joined;
 }
 
 void ShowInfo(QLabel* label, const char* text)
@@ -93,7 +82,7 @@ void TMainForm::SearchWordsClick(QObject* /*Sender*/)
 {
     const QListWidgetItem* selected = SearchWords->currentItem();
     if (selected == nullptr) return;
-    DictDescription->setPlainText(DescriptionForWord(Descriptions, selected->text()));
+    DictDescription->setPlainText(MemoTextOfDescription(DescriptionForWord(Descriptions, selected->text())));
 }
 
 // Shows the description and takes the word into the box; a changed box lists the words that
@@ -110,7 +99,7 @@ void TMainForm::SearchWordsDblClick(QObject* Sender)
 void TMainForm::WriteToDictClick(QObject* /*Sender*/)
 {
     std::string word;
-    const QString description = DictDescription->toPlainText();
+    const QString description = DescriptionOfMemo(*DictDescription);
     if (!TypedWordKey(DictWord->text(), word) || !FitsCp1251(description)) {
         ShowInfo(InfoByAction, NotCp1251Text);
         return;
@@ -123,7 +112,7 @@ void TMainForm::WriteToDictClick(QObject* /*Sender*/)
         ShowInfo(InfoByAction, WordHasBlanksText);
         return;
     }
-    Descriptions[word] = JoinLines(QStringToCp1251(description));
+    Descriptions[word] = QStringToCp1251(description);
     ShowInfo(InfoByAction, InfoWrittenText);
 }
 

@@ -68,10 +68,13 @@ bool TMainForm::SaveSnapshot()
 }
 
 // The full size always follows the inner size: whatever FULL_BOARD_SIZE says, every reach of
-// a cell by row and column stays inside the cells just built.
+// a cell by row and column stays inside the cells just built. A save killed halfway left its
+// temporary file beside the state file: it goes first. Anything but a regular file under the
+// name counts as no file.
 bool TMainForm::LoadSnapshot()
 {
     const std::string path = SnapshotPath();
+    RemoveLeftoverTempFiles(path);
     if (!FileExists(path)) return false;
     TIniFile ini(path);
 

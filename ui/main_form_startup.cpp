@@ -40,8 +40,10 @@ void TMainForm::FormClose(QObject* /*Sender*/)
 }
 
 // A dictionary that cannot be read ends the program after the message, with exit code 1.
+// A save killed halfway left its temporary file beside the dictionary: it goes first.
 void TMainForm::LoadDictionary()
 {
+    RemoveLeftoverTempFiles(DictPath);
     try {
         LoadDictionaryFile(DictPath, Dict, Descriptions);
     } catch (const DictionaryFileError& error) {

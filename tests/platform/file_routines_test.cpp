@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -176,6 +179,120 @@ TEST_F(FileRoutines, WriteFileAtomicallyLeavesAReadOnlyFileAlone) {
     EXPECT_FALSE(WriteFileAtomically(path, "new content"));
     EXPECT_EQ(ReadWholeFile(path), "old content");
     EXPECT_TRUE(OtherNames("dict.txt").empty());
+}
+
+// A process id that no process holds any more: a child that has ended and been waited for.
+pid_t EndedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::vector<std::string> SortedNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whatever stands under the name, reading neither waits nor goes on without end: only a regular
+// file is read, also behind a link.
+TEST_F(FileRoutines, OnlyARegularFileIsReadOrCountsAsExisting) {
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", PathOf("zero"));
+    fs::create_symlink(PathOf("pipe"), PathOf("to-pipe"));
+    for (const char* name : {"pipe", "zero", "to-pipe"}) {
+        EXPECT_EQ(ReadWholeFile(PathOf(name)), std::nullopt) << name;
+        EXPECT_FALSE(FileExists(PathOf(name))) << name;
+    }
+    Write(PathOf("plain"), "text");
+    fs::create_symlink("plain", PathOf("to-plain"));
+    EXPECT_EQ(ReadWholeFile(PathOf("to-plain")), "text");
+    EXPECT_TRUE(FileExists(PathOf("to-plain")));
+}
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;   // link, what it points to
+    const char* target;                                       // the file at the end of the links
+    bool targetExists;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteThroughLinks : public FileRoutines, public testing::WithParamInterface<LinkCase> {
+protected:
+    // "@" stands for the test's folder: an absolute link.
+    std::string Pointee(const std::string& text) const { return text.starts_with('@') ? PathOf(text.substr(1)) : text; }
+};
+
+// The link stays a link to the same place, the file at its end gets the new bytes, and the
+// temporary file went beside that file and is gone.
+TEST_P(WriteThroughLinks, WritesTheFileAtTheEndOfTheLinks) {
+    const LinkCase& c = GetParam();
+    fs::create_directories(folder_ / "data" / "deep");
+    for (const auto& [link, pointee] : c.links) fs::create_symlink(Pointee(pointee), PathOf(link));
+    if (c.targetExists) Write(PathOf(c.target), "old");
+
+    ASSERT_TRUE(WriteFileAtomically(PathOf("dict.txt"), "new"));
+
+    EXPECT_EQ(ReadWholeFile(PathOf(c.target)), "new");
+    for (const auto& [link, pointee] : c.links) EXPECT_EQ(fs::read_symlink(PathOf(link)), Pointee(pointee)) << link;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+        EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteThroughLinks,
+    testing::Values(LinkCase{"absolute", {{"dict.txt", "@data/words.txt"}}, "data/words.txt", true},
+                    LinkCase{"relative", {{"dict.txt", "data/words.txt"}}, "data/words.txt", true},
+                    LinkCase{"chain", {{"dict.txt", "data/link"}, {"data/link", "deep/words.txt"}},
+                             "data/deep/words.txt", true},
+                    LinkCase{"dangling", {{"dict.txt", "data/words.txt"}}, "data/words.txt", false}),
+    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+// Nothing but a regular file is ever replaced: a named pipe stays, also behind a link, and a
+// loop of links leads nowhere.
+TEST_F(FileRoutines, WriteFileAtomicallyLeavesWhatIsNoRegularFileAlone) {
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", PathOf("to-pipe"));
+    fs::create_symlink("loop-b", PathOf("loop-a"));
+    fs::create_symlink("loop-a", PathOf("loop-b"));
+    for (const char* name : {"pipe", "to-pipe", "loop-a"}) EXPECT_FALSE(WriteFileAtomically(PathOf(name), "x")) << name;
+    EXPECT_TRUE(fs::is_fifo(PathOf("pipe")));
+    EXPECT_TRUE(fs::is_symlink(PathOf("to-pipe")));
+    EXPECT_EQ(SortedNames(folder_), (std::vector<std::string>{"loop-a", "loop-b", "pipe", "to-pipe"}));
+}
+
+// Only regular files of the exact pattern "<name>.tmp-<pid>-<n>" of a process that has ended go,
+// beside the file and beside the end of its link.
+TEST_F(FileRoutines, LeftoverTemporaryFilesOfEndedProcessesAreRemoved) {
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(::getpid());
+    fs::create_directory(folder_ / "data");
+    fs::create_symlink("data/words.txt", PathOf("dict.txt"));
+    const std::vector<std::string> removed = {"dict.txt.tmp-" + ended + "-0", "dict.txt.tmp-" + ended + "-17",
+                                              "data/words.txt.tmp-" + ended + "-2"};
+    const std::vector<std::string> kept = {
+        "dict.txt.tmp-" + running + "-0",     // a running process may still write it
+        "dict.txt.tmp-" + ended + "-",        "dict.txt.tmp-" + ended + "-x",
+        "dict.txt.tmp-" + ended + "-1.old",   "dict.txt.tmp--" + ended + "-1",
+        "dict.txt.tmp-+" + ended + "-1",      "dict.txt.tmp-" + ended,
+        "dict.txt.tmp-99999999999999999999-1", "xdict.txt.tmp-" + ended + "-0",
+        "dict.txt.TMP-" + ended + "-0",       "snapshot.data.tmp-" + ended + "-0",
+        "data/words.txt",                     "data/other.txt.tmp-" + ended + "-0"};
+    for (const std::string& name : removed) Write(PathOf(name), "left");
+    for (const std::string& name : kept) Write(PathOf(name), "mine");
+    fs::create_directory(PathOf("dict.txt.tmp-" + ended + "-5"));   // not a file
+
+    RemoveLeftoverTempFiles(PathOf("dict.txt"));
+
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(PathOf(name))) << name;
+    for (const std::string& name : kept) EXPECT_EQ(ReadWholeFile(PathOf(name)), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(PathOf("dict.txt.tmp-" + ended + "-5")));
+    EXPECT_TRUE(fs::is_symlink(PathOf("dict.txt")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,40 @@ TEST_F(PlayerFiles, MissingListGivesNoPlayers)
     GamersData list;
     list.LoadFromFile((folder_ / "members.info").string());
     EXPECT_TRUE(list.gamers.empty());
+}
+
+// Older lists were written on Windows: "\" separates folders as "/" does. A name that climbs
+// out of the list's folder, with either separator, names no file.
+TEST_F(PlayerFiles, ListLinesNameFilesInSubfoldersWithEitherSeparatorButNeverOutside)
+{
+    std::filesystem::create_directories(folder_ / "list" / "players");
+    Write("list/players/g.txt", "(Guest)(1)(6)");
+    Write("list/h.txt", "(Host)(2)(7)");
+    Write("outside.txt", "(Outsider)(3)(8)");
+    GamersData list;
+    list.LoadFromFile(Write("list/members.info",
+                            "players\\g.txt\nplayers/g.txt\n..\\outside.txt\n../outside.txt\n"
+                            "players\\..\\h.txt\n/h.txt\n"));
+    std::vector<std::string> names;
+    for (const Gamer& gamer : list.gamers) names.push_back(gamer.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Guest", "Guest", "", "", "", "Host"}));
+}
+
+// A device or a named pipe under the name of the list or of a player file is no file: it is
+// never read (reading /dev/zero would not end, opening a pipe would wait for a writer).
+TEST_F(PlayerFiles, SpecialFilesCountAsUnreadable)
+{
+    std::filesystem::create_symlink("/dev/zero", folder_ / "zero.txt");
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.txt").c_str(), 0600), 0);
+    GamersData list;
+    list.LoadFromFile(Write("members.info", "zero.txt\npipe.txt\n"));
+    ASSERT_EQ(list.gamers.size(), 2u);
+    for (const Gamer& gamer : list.gamers) EXPECT_EQ(gamer.name, "");
+
+    std::filesystem::create_symlink("/dev/zero", folder_ / "zero.info");
+    GamersData none;
+    none.LoadFromFile((folder_ / "zero.info").string());
+    EXPECT_TRUE(none.gamers.empty());
 }
 
 GamersData TwoGuestsAndAnna()

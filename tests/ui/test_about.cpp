@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "platform/cp1251.h"
 #include "support/krovena_fixture.h"
 #include "ui/application.h"
 #include "ui/main_form.h"
@@ -56,6 +57,8 @@ private slots:
 
     void manualIsReadAnewAtEveryShowing();
     void missingManualShowsANotice();
+    void pageIsReadInItsEncoding_data();
+    void pageIsReadInItsEncoding();
     void shippedManualCoversTheProgram();
     void linkOpensItsOwnTextAndShowsItsNormalFontAgain();
 
@@ -126,6 +129,30 @@ void AboutTest::missingManualShowsANotice()
     ShowTab(form, form.DictEdit);
     ShowTab(form, form.About);
     QVERIFY(BrowserText(form).contains(QStringLiteral("Появилась")));
+}
+
+void AboutTest::pageIsReadInItsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    const QString body = QStringLiteral("<body><h1>Руководство</h1></body></html>");
+    const QByteArray windows1251 = QByteArray::fromStdString(Utf8ToCp1251(body.toStdString()));
+    const QByteArray utf8 = body.toUtf8();
+    QTest::newRow("Windows-1251, undeclared") << "<html>" + windows1251;
+    QTest::newRow("UTF-8, undeclared") << "<html>" + utf8;
+    QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF<html>" + utf8;
+    QTest::newRow("Windows-1251, declared") << "<html><head><meta charset=\"windows-1251\"></head>" + windows1251;
+    QTest::newRow("UTF-8, declared") << "<html><head><meta charset=\"utf-8\"></head>" + utf8;
+}
+
+// A page without a declaration that is no valid UTF-8 was written in the program's own code page.
+void AboutTest::pageIsReadInItsEncoding()
+{
+    QFETCH(QByteArray, page);
+    program_->WriteTextFile("help.html", page);
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+    QCOMPARE(BrowserText(form), QStringLiteral("Руководство"));
 }
 
 // The manual that the build puts beside the executables, as the browser shows it: every topic

@@ -12,13 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/dictionary_file.h"
 #include "platform/cp1251.h"
 #include "support/krovena_fixture.h"
+#include "ui/application.h"
 #include "ui/main_form.h"
 
 namespace {
@@ -47,29 +46,6 @@ std::string Cp(const char* utf8)
 {
     return Utf8ToCp1251(utf8);
 }
-
-// While it lives, no file of this process may grow: every write of the dictionary fails as on
-// a full disk, whoever runs the test (root included).
-class NoFileGrowth {
-public:
-    NoFileGrowth()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrowth()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 }   // namespace
 
@@ -101,6 +77,7 @@ private slots:
     void removedWordClickedInTheOldListShowsNothingAndAddsNothing();
     void wordThatTheFileCannotHoldIsRefused();
     void saveWritesTheStoredFormAndTheNextStartReadsItBack();
+    void descriptionKeepsTheBytesItWasReadWith();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void saveIsRefusedWhileTheLookAheadRuns();
 
@@ -242,6 +219,39 @@ void DictEditorTest::saveWritesTheStoredFormAndTheNextStartReadsItBack()
     QCOMPARE(ReadFile(program_->PathOf("dict.txt")), expected);
 }
 
+// Only a line break typed into the memo changes a description (into one blank): a no-break
+// space and a carriage return of its own (which the file reads back as a character of the line)
+// stay, shown in the memo as they are and as the sign "␍".
+void DictEditorTest::descriptionKeepsTheBytesItWasReadWith()
+{
+    program_->WriteDictionary({{"ДОМ", "жилище\u00A0из брёвен"}, {"КОТ", "зверь\rдомашний\r"}, {"ЯК", "бык"}});
+    program_->CreateWindows();
+    form_ = &program_->Form();
+    form_->BodyPages->setCurrentWidget(form_->DictEdit);
+    const DescriptionMap read = form_->Descriptions;
+    QCOMPARE(read.at(Cp("КОТ")), Cp("зверь\rдомашний\r"));
+
+    for (const char* word : {"ДОМ", "КОТ"}) {
+        form_->DictWord->setText(word);
+        ClickRow(form_->SearchWords, 0);
+        QTest::mouseClick(form_->WriteToDict, Qt::LeftButton);
+    }
+    QVERIFY(form_->Descriptions == read);
+    QCOMPARE(form_->DictDescription->toPlainText(), QStringLiteral("зверь␍домашний␍"));
+
+    form_->DictDescription->setFocus();
+    form_->DictDescription->moveCursor(QTextCursor::End);
+    PressKey(Qt::Key_Return);
+    TypeText("кот");
+    QTest::mouseClick(form_->WriteToDict, Qt::LeftButton);
+    QCOMPARE(form_->Descriptions.at(Cp("КОТ")), Cp("зверь\rдомашний\r кот"));
+
+    QTest::mouseClick(form_->SaveDictionary, Qt::LeftButton);
+    const DescriptionMap saved = form_->Descriptions;
+    program_->CreateWindows();
+    QVERIFY(program_->Form().Descriptions == saved);
+}
+
 void DictEditorTest::failedSaveSaysSoAndKeepsTheOldFile()
 {
     const QByteArray before = ReadFile(program_->PathOf("dict.txt"));
@@ -295,5 +305,10 @@ void DictEditorTest::saveIsRefusedWhileTheLookAheadRuns()
     QVERIFY(form_->SaveDictionary->isEnabled());
 }
 
-QTEST_MAIN(DictEditorTest)
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    DictEditorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_dict_editor.moc"

@@ -148,3 +148,16 @@ void MessageBoxCloser::Poll()
     ownerWasVisible_ = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
     box->accept();
 }
+
+NoFileGrowth::NoFileGrowth()
+{
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+}
+
+NoFileGrowth::~NoFileGrowth()
+{
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+}

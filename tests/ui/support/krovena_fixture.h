@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -78,4 +80,16 @@ private:
     QString text_;
     QMessageBox::Icon icon_ = QMessageBox::NoIcon;
     bool ownerWasVisible_ = false;
+};
+
+// While it lives, no file of this process may grow: every write fails as on a full disk,
+// whoever runs the test (root included). The signal that the limit raises is left to the
+// program, which ignores it.
+class NoFileGrowth {
+public:
+    NoFileGrowth();
+    ~NoFileGrowth();
+
+private:
+    rlimit saved_{};
 };
