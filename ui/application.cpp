@@ -2,11 +2,8 @@
 
 #include <QMessageBox>
 
-<<<<<<< HEAD
 #include "platform/cp1251.h"
-=======
 #include "platform/file_routines.h"
->>>>>>> files
 #include "ui/gamer_form_add.h"
 #include "ui/globals.h"
 #include "ui/keyboard_form.h"
