@@ -49,7 +49,13 @@ public:
     }
 
     std::vector<std::string> ExcludeItems() override { return ListBoxItems(*form_.ExcludeList); }
-    std::string DepthText() override { return QStringToCp1251(form_.DeepLevel->currentText()); }
+    // A text with characters outside Windows-1251 is no number either: it is handed on empty,
+    // so that it gets the bad-depth message rather than an encoding error.
+    std::string DepthText() override
+    {
+        const QString text = form_.DeepLevel->currentText();
+        return FitsCp1251(text) ? QStringToCp1251(text) : std::string();
+    }
     void SetProgressMin(int value) override { progress_.SetMin(value); }
     void SetProgressMax(int value) override { progress_.SetMax(value); }
     void SetProgressPosition(int value) override { progress_.SetPosition(value); }

@@ -335,11 +335,13 @@ void SearchTest::stopInsideAMovesTreeKeepsTheEarlierScores()
 
 void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
 {
-    for (const char* depth : {"abc", "6", "-1", ""}) {
+    // The last one has no Windows-1251 code at all.
+    for (const QString& depth : {QStringLiteral("abc"), QStringLiteral("6"), QStringLiteral("-1"), QString(),
+                                 QStringLiteral("中")}) {
         Form().DeepLevel->setEditText(depth);
         MessageBoxCloser closer;
         Search();
-        QVERIFY2(closer.Seen(), depth);
+        QVERIFY2(closer.Seen(), qPrintable(depth));
         QCOMPARE(closer.Text(), QStringLiteral("Глубина расчета должна быть целым числом от 0 до 5"));
         QCOMPARE(Form().FindList->count(), 0);
         QVERIFY(Form().FindList->updatesEnabled());
