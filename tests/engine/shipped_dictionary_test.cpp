@@ -87,16 +87,81 @@ TEST_F(ShippedDictionaryTest, DescriptionsStayShort) {
     }
 }
 
-TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
-    // A pronoun, a pronoun's and a noun's instrumental form, a possessive adjective, a numeral,
-    // an abbreviation, plurals of singular nouns, and names (capitalised in the source).
-    for (const char* word :
-         {"ВЕСЬ", "ЧЬЕЙ", "ЗАМШЕЙ", "ВОЛЧИЙ", "ПЯТЬ", "ЗИЛ", "СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "МОСКВА", "ЧИТА"}) {
-        EXPECT_EQ(Description(word), nullptr) << word;
+TEST_F(ShippedDictionaryTest, HoldsNounsOfEveryDeclensionClass) {
+    struct Group {
+        const char* kind;
+        std::vector<const char*> words;
+    };
+    for (const Group& group : {
+             Group{"fleeting vowel", {"УГОЛ", "ВЕТЕР", "ОГОНЬ", "КОВЁР", "КОВЕР", "ЛЁД", "ЛЕД", "СОН", "РОТ", "ЛОБ",
+                                      "ЗАЯЦ", "ОВЁС", "УГОЛЬ", "КАШЕЛЬ"}},
+             Group{"neuter in -мя", {"ВРЕМЯ", "ИМЯ", "ЗНАМЯ", "ПЛАМЯ", "СЕМЯ", "ТЕМЯ", "ВЫМЯ", "СТРЕМЯ"}},
+             Group{"feminine in a soft sign", {"ЛОЖЬ", "РОЖЬ", "ВОШЬ", "МАТЬ", "ДОЧЬ", "ЛЮБОВЬ", "ЦЕРКОВЬ"}},
+             Group{"irregular", {"ПУТЬ", "ДИТЯ", "УХО", "ЁЖ", "ЕЖ"}},
+             Group{"indeclinable", {"КОФЕ", "ПАЛЬТО", "МЕТРО", "КИНО", "РАДИО", "ТАКСИ", "КАФЕ", "МЕНЮ", "ШОССЕ",
+                                    "ЖЮРИ"}},
+             Group{"plural-only", {"ЧАСЫ", "ДУХИ", "ВЫБОРЫ", "САНИ", "НОЖНИЦЫ", "ОЧКИ", "ДЕНЬГИ"}},
+         }) {
+        for (const char* word : group.words) {
+            EXPECT_NE(dict_->FindWord(Cp(word)), nullptr) << group.kind << ": " << word;
+            EXPECT_NE(Description(word), nullptr) << group.kind << ": " << word;
+        }
     }
-    // Plural-only nouns stay.
-    for (const char* word : {"САНИ", "НОЖНИЦЫ", "ОЧКИ"}) {
-        EXPECT_NE(Description(word), nullptr) << word;
+}
+
+TEST_F(ShippedDictionaryTest, HoldsTwoHundredCommonNounsAPlayerWouldTry) {
+    // Spelt as typed on a board: with Е, as the on-screen keyboard has no Ё.
+    for (const char* word : {
+            "ВРЕМЯ", "ЧЕЛОВЕК", "ГОД", "ДЕЛО", "ЖИЗНЬ", "ДЕНЬ", "РУКА", "РАБОТА", "СЛОВО", "МЕСТО",
+            "ЛИЦО", "ДРУГ", "ГЛАЗ", "ВОПРОС", "ДОМ", "СТОРОНА", "СТРАНА", "МИР", "СЛУЧАЙ",
+            "ГОЛОВА", "РЕБЕНОК", "СИЛА", "КОНЕЦ", "ВИД", "СИСТЕМА", "ЧАСТЬ", "ГОРОД", "ОТНОШЕНИЕ",
+            "ЖЕНЩИНА", "ДЕНЬГИ", "ЗЕМЛЯ", "МАШИНА", "ВОДА", "ОТЕЦ", "ПРОБЛЕМА", "ЧАС", "ПРАВО",
+            "НОГА", "РЕШЕНИЕ", "ДВЕРЬ", "ОБРАЗ", "ИСТОРИЯ", "ВЛАСТЬ", "ЗАКОН", "ВОЙНА", "БОГ",
+            "ГОЛОС", "ТЫСЯЧА", "КНИГА", "ВОЗМОЖНОСТЬ", "РЕЗУЛЬТАТ", "НОЧЬ", "СТОЛ", "ИМЯ",
+            "ОБЛАСТЬ", "СТАТЬЯ", "ЧИСЛО", "КОМПАНИЯ", "НАРОД", "ЖЕНА", "ГРУППА", "РАЗВИТИЕ",
+            "ПРОЦЕСС", "СУД", "УСЛОВИЕ", "СРЕДСТВО", "НАЧАЛО", "СВЕТ", "ПОРА", "ПУТЬ", "ДУША",
+            "УРОВЕНЬ", "ФОРМА", "СВЯЗЬ", "МИНУТА", "УЛИЦА", "ВЕЧЕР", "КАЧЕСТВО", "МЫСЛЬ", "ДОРОГА",
+            "МАТЬ", "ДЕЙСТВИЕ", "МЕСЯЦ", "ГОСУДАРСТВО", "ЯЗЫК", "ЛЮБОВЬ", "ВЗГЛЯД", "МАМА", "ВЕК",
+            "ШКОЛА", "ЦЕЛЬ", "ОБЩЕСТВО", "ДЕЯТЕЛЬНОСТЬ", "ОРГАНИЗАЦИЯ", "КОМНАТА", "ПОРЯДОК",
+            "МОМЕНТ", "ТЕАТР", "ПИСЬМО", "УТРО", "ПОМОЩЬ", "СИТУАЦИЯ", "РОЛЬ", "РУБЛЬ", "СМЫСЛ",
+            "СОСТОЯНИЕ", "КВАРТИРА", "ВНИМАНИЕ", "ТЕЛО", "ТРУД", "СЫН", "МЕРА", "СМЕРТЬ", "РЫНОК",
+            "ПРОГРАММА", "ЗАДАЧА", "ОКНО", "РАЗГОВОР", "СЕМЬЯ", "ПОЛОЖЕНИЕ", "ЦЕНТР", "ОТВЕТ",
+            "МУЖ", "СТЕНА", "ИНТЕРЕС", "МУЖЧИНА", "ИДЕЯ", "СОВЕТ", "СЧЕТ", "СЕРДЦЕ", "ДВИЖЕНИЕ",
+            "ВЕЩЬ", "НЕДЕЛЯ", "ЧУВСТВО", "НАУКА", "ГАЗЕТА", "ПРИЧИНА", "ПЛЕЧО", "ЦЕНА", "ПЛАН",
+            "РЕЧЬ", "ТОЧКА", "МНЕНИЕ", "ВСТРЕЧА", "СРОК", "ПАЛЕЦ", "ОПЫТ", "СУДЬБА", "ДЕВУШКА",
+            "ОЧЕРЕДЬ", "ЛЕС", "ЗАЛ", "ШАГ", "БРАТ", "НОМЕР", "ПРИМЕР", "ВОЗДУХ", "ХАРАКТЕР",
+            "СОЛНЦЕ", "НЕБО", "ДОЧЬ", "ОГОНЬ", "ВЕТЕР", "УГОЛ", "ЛЕД", "СОН", "РОТ", "ЛОБ", "УХО",
+            "НОС", "ЗУБ", "ХЛЕБ", "МОЛОКО", "ЧАЙ", "КОФЕ", "САХАР", "СОЛЬ", "МЯСО", "РЫБА",
+            "ЯБЛОКО", "СОБАКА", "КОШКА", "ЛОШАДЬ", "ПТИЦА", "ДЕРЕВО", "ЦВЕТОК", "ТРАВА", "СНЕГ",
+            "ДОЖДЬ", "МОРЕ", "РЕКА", "ГОРА", "ПОЛЕ", "БЕРЕГ", "ОСТРОВ", "КАМЕНЬ", "ПЕСОК",
+            "ЗЕРКАЛО", "ПОЕЗД", "РАДИО"}) {
+        EXPECT_NE(dict_->FindWord(Cp(word)), nullptr) << word;
+    }
+}
+
+TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
+    struct Group {
+        const char* kind;
+        std::vector<const char*> words;
+    };
+    for (const Group& group : {
+             Group{"pronoun", {"ВЕСЬ", "ОН", "ОНА", "МЫ", "ЧТО", "КТО", "СЕБЯ", "НИЧТО"}},
+             Group{"verb", {"ИДТИ", "ЧИТАТЬ", "БЕЖАТЬ", "ЗНАЕТ", "БЫЛ"}},
+             Group{"adjective", {"КРАСНЫЙ", "БОЛЬШОЙ", "ХОРОШИЙ", "ВОЛЧИЙ"}},
+             Group{"adverb or predicative", {"ОЧЕНЬ", "ВСЕГДА", "БЫСТРО", "СПРАВА", "НАЗУБОК", "НАПРОКАТ", "ВЕДОМО",
+                                             "КАПУТ"}},
+             Group{"preposition or conjunction", {"НАД", "ИЛИ", "ЕСЛИ", "ЧТОБЫ"}},
+             Group{"inflected form", {"УГЛА", "ОГНЯ", "ЛЬДА", "ВРЕМЕНИ", "МАТЕРИ", "ЗАЙЦА", "ЧЬЕЙ", "ЗАМШЕЙ"}},
+             Group{"plural of a singular noun", {"СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "ПЛЕЧИ", "ГАНТЕЛИ", "ТАПОЧКИ"}},
+             Group{"name", {"МОСКВА", "ЧИТА", "ИВАН", "ПЕТРОВ"}},
+             Group{"abbreviation or trade mark", {"ЗИЛ", "КБИТ", "ГА", "ПОС", "ПЕПСИ"}},
+             Group{"numeral", {"ПЯТЬ", "СТО", "ТРИ", "ДВА", "СОРОК"}},
+             Group{"interjection", {"АХ", "ОЙ", "УРА", "УВЫ", "КВА", "КРЯК"}},
+         }) {
+        for (const char* word : group.words) {
+            EXPECT_EQ(Description(word), nullptr) << group.kind << ": " << word;
+            EXPECT_EQ(dict_->FindWord(Cp(word)), nullptr) << group.kind << ": " << word;
+        }
     }
 }
 
