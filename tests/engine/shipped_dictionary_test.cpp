@@ -17,6 +17,12 @@ const std::string ShippedDictionaryPath = std::string(KROVENA_SOURCE_DIR) + "/da
 // Upper-case Russian letters of Windows-1251: А..Я and Ё.
 bool IsCapitalRussianLetter(unsigned char byte) { return byte >= 0xC0 || byte == 0xA8; }
 
+// Words of one kind, named in a failure's message.
+struct WordGroup {
+    const char* kind;
+    std::vector<const char*> words;
+};
+
 class ShippedDictionaryTest : public testing::Test {
 protected:
     // Loaded once: the file holds tens of thousands of words.
@@ -88,19 +94,15 @@ TEST_F(ShippedDictionaryTest, DescriptionsStayShort) {
 }
 
 TEST_F(ShippedDictionaryTest, HoldsNounsOfEveryDeclensionClass) {
-    struct Group {
-        const char* kind;
-        std::vector<const char*> words;
-    };
-    for (const Group& group : {
-             Group{"fleeting vowel", {"УГОЛ", "ВЕТЕР", "ОГОНЬ", "КОВЁР", "КОВЕР", "ЛЁД", "ЛЕД", "СОН", "РОТ", "ЛОБ",
-                                      "ЗАЯЦ", "ОВЁС", "УГОЛЬ", "КАШЕЛЬ"}},
-             Group{"neuter in -мя", {"ВРЕМЯ", "ИМЯ", "ЗНАМЯ", "ПЛАМЯ", "СЕМЯ", "ТЕМЯ", "ВЫМЯ", "СТРЕМЯ"}},
-             Group{"feminine in a soft sign", {"ЛОЖЬ", "РОЖЬ", "ВОШЬ", "МАТЬ", "ДОЧЬ", "ЛЮБОВЬ", "ЦЕРКОВЬ"}},
-             Group{"irregular", {"ПУТЬ", "ДИТЯ", "УХО", "ЁЖ", "ЕЖ"}},
-             Group{"indeclinable", {"КОФЕ", "ПАЛЬТО", "МЕТРО", "КИНО", "РАДИО", "ТАКСИ", "КАФЕ", "МЕНЮ", "ШОССЕ",
-                                    "ЖЮРИ"}},
-             Group{"plural-only", {"ЧАСЫ", "ДУХИ", "ВЫБОРЫ", "САНИ", "НОЖНИЦЫ", "ОЧКИ", "ДЕНЬГИ"}},
+    for (const WordGroup& group : {
+             WordGroup{"fleeting vowel", {"УГОЛ", "ВЕТЕР", "ОГОНЬ", "КОВЁР", "КОВЕР", "ЛЁД", "ЛЕД", "СОН", "РОТ", "ЛОБ",
+                                          "ЗАЯЦ", "ОВЁС", "УГОЛЬ", "КАШЕЛЬ"}},
+             WordGroup{"neuter in -мя", {"ВРЕМЯ", "ИМЯ", "ЗНАМЯ", "ПЛАМЯ", "СЕМЯ", "ТЕМЯ", "ВЫМЯ", "СТРЕМЯ"}},
+             WordGroup{"feminine in a soft sign", {"ЛОЖЬ", "РОЖЬ", "ВОШЬ", "МАТЬ", "ДОЧЬ", "ЛЮБОВЬ", "ЦЕРКОВЬ"}},
+             WordGroup{"irregular", {"ПУТЬ", "ДИТЯ", "УХО", "ЁЖ", "ЕЖ"}},
+             WordGroup{"indeclinable", {"КОФЕ", "ПАЛЬТО", "МЕТРО", "КИНО", "РАДИО", "ТАКСИ", "КАФЕ", "МЕНЮ", "ШОССЕ",
+                                        "ЖЮРИ"}},
+             WordGroup{"plural-only", {"ЧАСЫ", "ДУХИ", "ВЫБОРЫ", "САНИ", "НОЖНИЦЫ", "ОЧКИ", "ДЕНЬГИ"}},
          }) {
         for (const char* word : group.words) {
             EXPECT_NE(dict_->FindWord(Cp(word)), nullptr) << group.kind << ": " << word;
@@ -140,23 +142,19 @@ TEST_F(ShippedDictionaryTest, HoldsTwoHundredCommonNounsAPlayerWouldTry) {
 }
 
 TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
-    struct Group {
-        const char* kind;
-        std::vector<const char*> words;
-    };
-    for (const Group& group : {
-             Group{"pronoun", {"ВЕСЬ", "ОН", "ОНА", "МЫ", "ЧТО", "КТО", "СЕБЯ", "НИЧТО"}},
-             Group{"verb", {"ИДТИ", "ЧИТАТЬ", "БЕЖАТЬ", "ЗНАЕТ", "БЫЛ"}},
-             Group{"adjective", {"КРАСНЫЙ", "БОЛЬШОЙ", "ХОРОШИЙ", "ВОЛЧИЙ"}},
-             Group{"adverb or predicative", {"ОЧЕНЬ", "ВСЕГДА", "БЫСТРО", "СПРАВА", "НАЗУБОК", "НАПРОКАТ", "ВЕДОМО",
-                                             "КАПУТ"}},
-             Group{"preposition or conjunction", {"НАД", "ИЛИ", "ЕСЛИ", "ЧТОБЫ"}},
-             Group{"inflected form", {"УГЛА", "ОГНЯ", "ЛЬДА", "ВРЕМЕНИ", "МАТЕРИ", "ЗАЙЦА", "ЧЬЕЙ", "ЗАМШЕЙ"}},
-             Group{"plural of a singular noun", {"СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "ПЛЕЧИ", "ГАНТЕЛИ", "ТАПОЧКИ"}},
-             Group{"name", {"МОСКВА", "ЧИТА", "ИВАН", "ПЕТРОВ"}},
-             Group{"abbreviation or trade mark", {"ЗИЛ", "КБИТ", "ГА", "ПОС", "ПЕПСИ"}},
-             Group{"numeral", {"ПЯТЬ", "СТО", "ТРИ", "ДВА", "СОРОК"}},
-             Group{"interjection", {"АХ", "ОЙ", "УРА", "УВЫ", "КВА", "КРЯК"}},
+    for (const WordGroup& group : {
+             WordGroup{"pronoun", {"ВЕСЬ", "ОН", "ОНА", "МЫ", "ЧТО", "КТО", "СЕБЯ", "НИЧТО"}},
+             WordGroup{"verb", {"ИДТИ", "ЧИТАТЬ", "БЕЖАТЬ", "ЗНАЕТ", "БЫЛ"}},
+             WordGroup{"adjective", {"КРАСНЫЙ", "БОЛЬШОЙ", "ХОРОШИЙ", "ВОЛЧИЙ"}},
+             WordGroup{"adverb or predicative", {"ОЧЕНЬ", "ВСЕГДА", "БЫСТРО", "СПРАВА", "НАЗУБОК", "НАПРОКАТ", "ВЕДОМО",
+                                                 "КАПУТ"}},
+             WordGroup{"preposition or conjunction", {"НАД", "ИЛИ", "ЕСЛИ", "ЧТОБЫ"}},
+             WordGroup{"inflected form", {"УГЛА", "ОГНЯ", "ЛЬДА", "ВРЕМЕНИ", "МАТЕРИ", "ЗАЙЦА", "ЧЬЕЙ", "ЗАМШЕЙ"}},
+             WordGroup{"plural of a singular noun", {"СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "ПЛЕЧИ", "ГАНТЕЛИ", "ТАПОЧКИ"}},
+             WordGroup{"name", {"МОСКВА", "ЧИТА", "ИВАН", "ПЕТРОВ"}},
+             WordGroup{"abbreviation or trade mark", {"ЗИЛ", "КБИТ", "ГА", "ПОС", "ПЕПСИ"}},
+             WordGroup{"numeral", {"ПЯТЬ", "СТО", "ТРИ", "ДВА", "СОРОК"}},
+             WordGroup{"interjection", {"АХ", "ОЙ", "УРА", "УВЫ", "КВА", "КРЯК"}},
          }) {
         for (const char* word : group.words) {
             EXPECT_EQ(Description(word), nullptr) << group.kind << ": " << word;
