@@ -5,10 +5,16 @@ Writes UTF-8 lines "WORD<TAB>description" to standard output (or --output), one 
 noun, ordered by the words' Windows-1251 bytes. write_dictionary turns that list into the
 stored data/dict.txt; tools/rebuild_dictionary.sh runs both.
 
-The words: the lemmas of ru_RU.dic whose affix flags mark a noun paradigm, written in lower
-case (capitalised lemmas are names), at least two letters long and made only of Russian
-letters; minus the stop list and the two kinds of non-lemma entries named below. Upper-cased;
-ё is kept (as Ё): the hunspell list holds every such noun with е as well.
+The words, all written in lower case in ru_RU.dic (capitalised entries are names), at least two
+letters long and made only of Russian letters:
+- the lemmas whose affix flags mark a noun paradigm, less the two kinds of non-lemma entries
+  named below;
+- the entries without any flag (indeclinable and irregular nouns among adverbs, prepositions
+  and verb forms) that OpenCorpora's dictionary knows as common nouns in dictionary form, and
+  the plural forms of the noun lemmas that it knows as plural-only nouns (opencorpora_nouns.js
+  decides, from the npm package "az");
+minus the stop list. Upper-cased; ё is kept (as Ё): the hunspell list holds every such noun
+with е as well.
 
 The descriptions: "Синонимы: " and the word's first thesaurus synonyms while the line stays
 within DESCRIPTION_LIMIT characters; empty when the thesaurus has none.
@@ -16,12 +22,15 @@ within DESCRIPTION_LIMIT characters; empty when the thesaurus has none.
 
 import argparse
 import re
+import subprocess
 import sys
 from pathlib import Path
 
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
+HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
 MYTHES_DAT = "/usr/share/mythes/th_ru_RU_v2.dat"
 STOP_LIST = Path(__file__).with_name("dictionary_stop_list.txt")
+NOUN_CLASSIFIER = Path(__file__).with_name("opencorpora_nouns.js")
 
 # Affix flags of ru_RU.aff whose suffix rules decline a noun.
 NOUN_FLAGS = frozenset("KJIHFONG")
@@ -42,19 +51,69 @@ def is_declension_variant(word, flags):
     return (word.endswith("й") and flags <= {"H"}) or (word.endswith("ий") and flags <= {"O"})
 
 
-def read_nouns(dic_path, stop_words):
-    nouns = set()
+def read_entries(dic_path):
+    """The lower-case Russian entries of the spelling dictionary: word -> its set of flags."""
+    entries = {}
     with open(dic_path, encoding="utf-8") as dic:
         next(dic)   # the entry count
         for line in dic:
             word, _, flag_text = line.rstrip("\n").partition("/")
-            flags = set(flag_text) & NOUN_FLAGS
-            if not flags or not RUSSIAN_WORD.fullmatch(word):
+            if RUSSIAN_WORD.fullmatch(word):
+                entries.setdefault(word, set()).update(flag_text)
+    return entries
+
+
+def noun_lemmas(entries):
+    return {
+        word: flags & NOUN_FLAGS
+        for word, flags in entries.items()
+        if flags & NOUN_FLAGS and not is_declension_variant(word, flags & NOUN_FLAGS)
+    }
+
+
+def read_suffix_rules(aff_path):
+    """Flag -> its suffix rules (text to strip, text to add, condition on the word's end)."""
+    rules = {}
+    with open(aff_path, encoding="utf-8") as aff:
+        for line in aff:
+            fields = line.split()
+            if len(fields) < 5 or fields[0] != "SFX":
                 continue
-            if is_declension_variant(word, flags) or word in stop_words:
-                continue
-            nouns.add(word)
-    return nouns
+            flag, strip, add, condition = fields[1:5]
+            strip, add = ("" if text == "0" else text for text in (strip, add))
+            rules.setdefault(flag, []).append((strip, add, re.compile(f"(?:{condition})$")))
+    return rules
+
+
+def inflected_forms(lemmas, rules):
+    """Every form the suffix rules derive from the lemmas, other than a lemma itself."""
+    forms = set()
+    for word, flags in lemmas.items():
+        for flag in flags:
+            for strip, add, condition in rules.get(flag, ()):
+                if word.endswith(strip) and condition.search(word):
+                    forms.add(word[: len(word) - len(strip)] + add)
+    return forms - lemmas.keys()
+
+
+def classify_by_opencorpora(words, az_folder):
+    """Word -> "singular" or "plural-only" for the words OpenCorpora knows as common nouns."""
+    result = subprocess.run(
+        ["node", str(NOUN_CLASSIFIER), str(az_folder)],
+        input="".join(f"{word}\n" for word in sorted(words)),
+        stdout=subprocess.PIPE, text=True, encoding="utf-8", check=True,
+    )
+    return dict(line.split("\t") for line in result.stdout.splitlines())
+
+
+def nouns_known_to_opencorpora(entries, lemmas, rules, az_folder):
+    """The flagless entries known as nouns, and the lemmas' plural forms known as plural-only."""
+    flagless = {word for word, flags in entries.items() if not flags}
+    plurals = inflected_forms(lemmas, rules) - entries.keys()
+    kinds = classify_by_opencorpora(flagless | plurals, az_folder)
+    return {word for word in flagless if word in kinds} | {
+        word for word in plurals if kinds.get(word) == "plural-only"
+    }
 
 
 def read_stop_list(path):
@@ -113,13 +172,19 @@ def describe(word, thesaurus):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--az", required=True, help="folder of the installed npm package az")
     parser.add_argument("--dic", default=HUNSPELL_DIC)
+    parser.add_argument("--aff", default=HUNSPELL_AFF)
     parser.add_argument("--thesaurus", default=MYTHES_DAT)
     parser.add_argument("--stop-list", default=STOP_LIST)
     parser.add_argument("--output", help="the list's path (default: standard output)")
     args = parser.parse_args()
 
-    nouns = read_nouns(args.dic, read_stop_list(args.stop_list))
+    entries = read_entries(args.dic)
+    lemmas = noun_lemmas(entries)
+    added = nouns_known_to_opencorpora(entries, lemmas, read_suffix_rules(args.aff), args.az)
+    stop_words = read_stop_list(args.stop_list)
+    nouns = (lemmas.keys() | added) - stop_words
     thesaurus = read_thesaurus(args.thesaurus)
     words = sorted(nouns, key=lambda noun: noun.upper().encode("cp1251"))
     lines = "".join(f"{word.upper()}\t{describe(word, thesaurus)}\n" for word in words)
@@ -129,7 +194,11 @@ def main():
     else:
         sys.stdout.buffer.write(lines.encode("utf-8"))
     described = sum(1 for line in lines.splitlines() if not line.endswith("\t"))
-    print(f"{len(words)} words, {described} with a description", file=sys.stderr)
+    print(
+        f"{len(words)} words ({len(added - stop_words)} from OpenCorpora), "
+        f"{described} with a description",
+        file=sys.stderr,
+    )
 
 
 if __name__ == "__main__":

@@ -17,6 +17,12 @@ const std::string ShippedDictionaryPath = std::string(KROVENA_SOURCE_DIR) + "/da
 // Upper-case Russian letters of Windows-1251: А..Я and Ё.
 bool IsCapitalRussianLetter(unsigned char byte) { return byte >= 0xC0 || byte == 0xA8; }
 
+// Words of one kind, named in a failure's message.
+struct WordGroup {
+    const char* kind;
+    std::vector<const char*> words;
+};
+
 class ShippedDictionaryTest : public testing::Test {
 protected:
     // Loaded once: the file holds tens of thousands of words.
@@ -87,16 +93,74 @@ TEST_F(ShippedDictionaryTest, DescriptionsStayShort) {
     }
 }
 
-TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
-    // A pronoun, a pronoun's and a noun's instrumental form, a possessive adjective, a numeral,
-    // an abbreviation, plurals of singular nouns, and names (capitalised in the source).
-    for (const char* word :
-         {"ВЕСЬ", "ЧЬЕЙ", "ЗАМШЕЙ", "ВОЛЧИЙ", "ПЯТЬ", "ЗИЛ", "СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "МОСКВА", "ЧИТА"}) {
-        EXPECT_EQ(Description(word), nullptr) << word;
+TEST_F(ShippedDictionaryTest, HoldsNounsOfEveryDeclensionClass) {
+    for (const WordGroup& group : {
+             WordGroup{"fleeting vowel", {"УГОЛ", "ВЕТЕР", "ОГОНЬ", "КОВЁР", "КОВЕР", "ЛЁД", "ЛЕД", "СОН", "РОТ", "ЛОБ",
+                                          "ЗАЯЦ", "ОВЁС", "УГОЛЬ", "КАШЕЛЬ"}},
+             WordGroup{"neuter in -мя", {"ВРЕМЯ", "ИМЯ", "ЗНАМЯ", "ПЛАМЯ", "СЕМЯ", "ТЕМЯ", "ВЫМЯ", "СТРЕМЯ"}},
+             WordGroup{"feminine in a soft sign", {"ЛОЖЬ", "РОЖЬ", "ВОШЬ", "МАТЬ", "ДОЧЬ", "ЛЮБОВЬ", "ЦЕРКОВЬ"}},
+             WordGroup{"irregular", {"ПУТЬ", "ДИТЯ", "УХО", "ЁЖ", "ЕЖ"}},
+             WordGroup{"indeclinable", {"КОФЕ", "ПАЛЬТО", "МЕТРО", "КИНО", "РАДИО", "ТАКСИ", "КАФЕ", "МЕНЮ", "ШОССЕ",
+                                        "ЖЮРИ"}},
+             WordGroup{"plural-only", {"ЧАСЫ", "ДУХИ", "ВЫБОРЫ", "САНИ", "НОЖНИЦЫ", "ОЧКИ", "ДЕНЬГИ"}},
+         }) {
+        for (const char* word : group.words) {
+            EXPECT_NE(dict_->FindWord(Cp(word)), nullptr) << group.kind << ": " << word;
+            EXPECT_NE(Description(word), nullptr) << group.kind << ": " << word;
+        }
     }
-    // Plural-only nouns stay.
-    for (const char* word : {"САНИ", "НОЖНИЦЫ", "ОЧКИ"}) {
-        EXPECT_NE(Description(word), nullptr) << word;
+}
+
+TEST_F(ShippedDictionaryTest, HoldsTwoHundredCommonNounsAPlayerWouldTry) {
+    // Spelt as typed on a board: with Е, as the on-screen keyboard has no Ё.
+    for (const char* word : {
+            "ВРЕМЯ", "ЧЕЛОВЕК", "ГОД", "ДЕЛО", "ЖИЗНЬ", "ДЕНЬ", "РУКА", "РАБОТА", "СЛОВО", "МЕСТО",
+            "ЛИЦО", "ДРУГ", "ГЛАЗ", "ВОПРОС", "ДОМ", "СТОРОНА", "СТРАНА", "МИР", "СЛУЧАЙ",
+            "ГОЛОВА", "РЕБЕНОК", "СИЛА", "КОНЕЦ", "ВИД", "СИСТЕМА", "ЧАСТЬ", "ГОРОД", "ОТНОШЕНИЕ",
+            "ЖЕНЩИНА", "ДЕНЬГИ", "ЗЕМЛЯ", "МАШИНА", "ВОДА", "ОТЕЦ", "ПРОБЛЕМА", "ЧАС", "ПРАВО",
+            "НОГА", "РЕШЕНИЕ", "ДВЕРЬ", "ОБРАЗ", "ИСТОРИЯ", "ВЛАСТЬ", "ЗАКОН", "ВОЙНА", "БОГ",
+            "ГОЛОС", "ТЫСЯЧА", "КНИГА", "ВОЗМОЖНОСТЬ", "РЕЗУЛЬТАТ", "НОЧЬ", "СТОЛ", "ИМЯ",
+            "ОБЛАСТЬ", "СТАТЬЯ", "ЧИСЛО", "КОМПАНИЯ", "НАРОД", "ЖЕНА", "ГРУППА", "РАЗВИТИЕ",
+            "ПРОЦЕСС", "СУД", "УСЛОВИЕ", "СРЕДСТВО", "НАЧАЛО", "СВЕТ", "ПОРА", "ПУТЬ", "ДУША",
+            "УРОВЕНЬ", "ФОРМА", "СВЯЗЬ", "МИНУТА", "УЛИЦА", "ВЕЧЕР", "КАЧЕСТВО", "МЫСЛЬ", "ДОРОГА",
+            "МАТЬ", "ДЕЙСТВИЕ", "МЕСЯЦ", "ГОСУДАРСТВО", "ЯЗЫК", "ЛЮБОВЬ", "ВЗГЛЯД", "МАМА", "ВЕК",
+            "ШКОЛА", "ЦЕЛЬ", "ОБЩЕСТВО", "ДЕЯТЕЛЬНОСТЬ", "ОРГАНИЗАЦИЯ", "КОМНАТА", "ПОРЯДОК",
+            "МОМЕНТ", "ТЕАТР", "ПИСЬМО", "УТРО", "ПОМОЩЬ", "СИТУАЦИЯ", "РОЛЬ", "РУБЛЬ", "СМЫСЛ",
+            "СОСТОЯНИЕ", "КВАРТИРА", "ВНИМАНИЕ", "ТЕЛО", "ТРУД", "СЫН", "МЕРА", "СМЕРТЬ", "РЫНОК",
+            "ПРОГРАММА", "ЗАДАЧА", "ОКНО", "РАЗГОВОР", "СЕМЬЯ", "ПОЛОЖЕНИЕ", "ЦЕНТР", "ОТВЕТ",
+            "МУЖ", "СТЕНА", "ИНТЕРЕС", "МУЖЧИНА", "ИДЕЯ", "СОВЕТ", "СЧЕТ", "СЕРДЦЕ", "ДВИЖЕНИЕ",
+            "ВЕЩЬ", "НЕДЕЛЯ", "ЧУВСТВО", "НАУКА", "ГАЗЕТА", "ПРИЧИНА", "ПЛЕЧО", "ЦЕНА", "ПЛАН",
+            "РЕЧЬ", "ТОЧКА", "МНЕНИЕ", "ВСТРЕЧА", "СРОК", "ПАЛЕЦ", "ОПЫТ", "СУДЬБА", "ДЕВУШКА",
+            "ОЧЕРЕДЬ", "ЛЕС", "ЗАЛ", "ШАГ", "БРАТ", "НОМЕР", "ПРИМЕР", "ВОЗДУХ", "ХАРАКТЕР",
+            "СОЛНЦЕ", "НЕБО", "ДОЧЬ", "ОГОНЬ", "ВЕТЕР", "УГОЛ", "ЛЕД", "СОН", "РОТ", "ЛОБ", "УХО",
+            "НОС", "ЗУБ", "ХЛЕБ", "МОЛОКО", "ЧАЙ", "КОФЕ", "САХАР", "СОЛЬ", "МЯСО", "РЫБА",
+            "ЯБЛОКО", "СОБАКА", "КОШКА", "ЛОШАДЬ", "ПТИЦА", "ДЕРЕВО", "ЦВЕТОК", "ТРАВА", "СНЕГ",
+            "ДОЖДЬ", "МОРЕ", "РЕКА", "ГОРА", "ПОЛЕ", "БЕРЕГ", "ОСТРОВ", "КАМЕНЬ", "ПЕСОК",
+            "ЗЕРКАЛО", "ПОЕЗД", "РАДИО"}) {
+        EXPECT_NE(dict_->FindWord(Cp(word)), nullptr) << word;
+    }
+}
+
+TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
+    for (const WordGroup& group : {
+             WordGroup{"pronoun", {"ВЕСЬ", "ОН", "ОНА", "МЫ", "ЧТО", "КТО", "СЕБЯ", "НИЧТО"}},
+             WordGroup{"verb", {"ИДТИ", "ЧИТАТЬ", "БЕЖАТЬ", "ЗНАЕТ", "БЫЛ"}},
+             WordGroup{"adjective", {"КРАСНЫЙ", "БОЛЬШОЙ", "ХОРОШИЙ", "ВОЛЧИЙ"}},
+             WordGroup{"adverb or predicative", {"ОЧЕНЬ", "ВСЕГДА", "БЫСТРО", "СПРАВА", "НАЗУБОК", "НАПРОКАТ", "ВЕДОМО",
+                                                 "КАПУТ"}},
+             WordGroup{"preposition or conjunction", {"НАД", "ИЛИ", "ЕСЛИ", "ЧТОБЫ"}},
+             WordGroup{"inflected form", {"УГЛА", "ОГНЯ", "ЛЬДА", "ВРЕМЕНИ", "МАТЕРИ", "ЗАЙЦА", "ЧЬЕЙ", "ЗАМШЕЙ"}},
+             WordGroup{"plural of a singular noun", {"СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "ДРУЗЬЯ", "СЫНОВЬЯ", "ПЛЕЧИ", "ГАНТЕЛИ",
+                                                     "ТАПОЧКИ"}},
+             WordGroup{"name", {"МОСКВА", "ЧИТА", "ИВАН", "ПЕТРОВ"}},
+             WordGroup{"abbreviation or trade mark", {"ЗИЛ", "КБИТ", "ГА", "ПОС", "ПЕПСИ"}},
+             WordGroup{"numeral", {"ПЯТЬ", "СТО", "ТРИ", "ДВА", "СОРОК"}},
+             WordGroup{"interjection", {"АХ", "ОЙ", "УРА", "УВЫ", "КВА", "КРЯК"}},
+         }) {
+        for (const char* word : group.words) {
+            EXPECT_EQ(Description(word), nullptr) << group.kind << ": " << word;
+            EXPECT_EQ(dict_->FindWord(Cp(word)), nullptr) << group.kind << ": " << word;
+        }
     }
 }
 
