@@ -53,6 +53,7 @@ private slots:
     void progressBarFollowsTheDeepMoves();
     void stopDuringDeepLookAheadListsNothing();
     void stopInsideAMovesTreeKeepsTheEarlierScores();
+    void stopAtTheStartOfAMoveEmptiesTheBar();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
@@ -331,6 +332,31 @@ void SearchTest::stopInsideAMovesTreeKeepsTheEarlierScores()
     QCOMPARE(form.FoundCourses[0].efficiency, 0.0);   // СКОТ, scored whole: 4 - 4
     QCOMPARE(form.FoundCourses[1].efficiency, 0.0);   // КОТ, its node left empty
     QCOMPARE(form.FoundCourses[2].efficiency, NoEfficiency);
+}
+
+// The first pass of the queue that finds the bar at 2 is the one at the start of the third
+// move; from depth 3 the look-ahead sets the bar's maximum again right after it.
+void SearchTest::stopAtTheStartOfAMoveEmptiesTheBar()
+{
+    TMainForm& form = Form();
+    form.LookAheadPumpInterval = std::chrono::milliseconds(0);
+    for (const char* depth : {"3", "5"}) {
+        form.DeepLevel->setEditText(depth);
+        bool stopped = false;
+        QTimer everyPass;
+        connect(&everyPass, &QTimer::timeout, [&] {
+            if (stopped || form.Progress->value() != 2) return;
+            stopped = true;
+            QTest::mouseClick(form.ProcessAbort, Qt::LeftButton);
+        });
+        everyPass.start(0);
+        Search();
+        everyPass.stop();
+
+        QVERIFY2(stopped, depth);
+        QCOMPARE(form.FindList->count(), 0);
+        QCOMPARE(form.Progress->value(), 0);
+    }
 }
 
 void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
