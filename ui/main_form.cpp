@@ -17,6 +17,8 @@
 #include <QTextBrowser>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "engine/game_board.h"
 #include "ui/cell_edit.h"
 #include "ui/globals.h"
@@ -421,9 +423,16 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     BodyPages->setGeometry(rect());
 }
 
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    ApplyOuterSize();
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ApplyOuterSize();
     if (firstShowDone_) return;
     firstShowDone_ = true;
     if (const QScreen* desktop = screen()) {
@@ -440,12 +449,24 @@ void TMainForm::closeEvent(QCloseEvent* event)
 }
 
 // The outer size where the platform reports the window frame; otherwise the frame that Qt
-// reports (none) is added to the client size, so the client takes the whole size.
+// reports (none) is added to the client size, so the client takes the whole size. A window
+// not shown yet has no frame: the size is applied again when the frame is known (the window
+// is shown, or the window manager moves it into its frame). The client is never narrower
+// than designed: the controls along the bottom would run into each other.
 void TMainForm::SetOuterSize(int width, int height)
 {
+    outerSize_ = QSize(width, height);
+    ApplyOuterSize();
+}
+
+void TMainForm::ApplyOuterSize()
+{
+    if (outerSize_.isEmpty()) return;
     QMargins frame;
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    setFixedSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    const QSize client(std::max(outerSize_.width() - frame.left() - frame.right(), DesignedClientWidth),
+                       outerSize_.height() - frame.top() - frame.bottom());
+    if (client != size() || client != minimumSize()) setFixedSize(client);
 }
 
 // The stays-on-top hint goes to the existing native window, so the window is not recreated

@@ -177,6 +177,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -190,12 +191,15 @@ private:
     void ConnectHandlers();
     void PlaceControls();
     void SetOuterSize(int width, int height);
+    void ApplyOuterSize();
+    void FitWindowToBoard(int n);
     void SetLookAheadControls(bool running);
 
     std::vector<Placement> placements_;
     int findListUpdateDepth_ = 0;
     bool lookAheadRunning_ = false;
     bool firstShowDone_ = false;
+    QSize outerSize_;   // the outer size the board asks for; empty while the designed size holds
     bool boardSizeTextChanged_ = false;   // BoardSize's text changed since its list last opened
 };
 

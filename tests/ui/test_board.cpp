@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "engine/game_board.h"
 #include "support/krovena_fixture.h"
 #include "ui/cell_edit.h"
@@ -26,6 +30,54 @@ void ChooseSize(QComboBox* box, int item)
     const QRect itemRect = view->visualRect(view->model()->index(item, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, itemRect.center());
     QTRY_VERIFY(!view->isVisible());
+}
+
+struct PlacedControl {
+    QString name;
+    QRect rect;   // in the window's client coordinates
+};
+
+// The board tab's visible controls, its cells included.
+std::vector<PlacedControl> VisibleControls(const TMainForm& form)
+{
+    std::vector<PlacedControl> controls;
+    for (QWidget* control : form.HelpTab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            controls.push_back({control->objectName(), QRect(control->mapTo(&form, QPoint()), control->size())});
+    }
+    return controls;
+}
+
+// How many pixels each pair of controls shares, for the pairs that share any.
+using Overlaps = std::map<std::pair<QString, QString>, int>;
+
+Overlaps OverlapsOf(const std::vector<PlacedControl>& controls)
+{
+    Overlaps overlaps;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const QRect shared = controls[i].rect.intersected(controls[j].rect);
+            if (!shared.isEmpty())
+                overlaps[std::minmax(controls[i].name, controls[j].name)] = shared.width() * shared.height();
+        }
+    }
+    return overlaps;
+}
+
+// Empty when every control of the board tab lies inside the window and none covers another
+// more than it does in the designed window (whose edges touch by a pixel here and there);
+// otherwise the first fault found.
+QString LayoutFault(const TMainForm& form, const Overlaps& designed)
+{
+    const std::vector<PlacedControl> controls = VisibleControls(form);
+    for (const PlacedControl& control : controls) {
+        if (!form.rect().contains(control.rect)) return control.name + " reaches outside the window";
+    }
+    for (const auto& [pair, area] : OverlapsOf(controls)) {
+        const auto allowed = designed.find(pair);
+        if (allowed == designed.end() || area > allowed->second) return pair.first + " covers " + pair.second;
+    }
+    return {};
 }
 
 }   // namespace
@@ -48,6 +100,7 @@ private slots:
     void clearGridEmptiesCellsAndColours();
     void sizeChangeRebuildsBoardAndWindow();
     void sizeTypedDigitByDigitAndBadSizes();
+    void everyBoardSizeLeavesTheControlsInsideAndApart();
 
 private:
     TEdit* Focused() const { return qobject_cast<TEdit*>(QApplication::focusWidget()); }
@@ -247,8 +300,9 @@ void BoardTest::sizeChangeRebuildsBoardAndWindow()
     form.BoardSize->setCurrentIndex(2);   // "5 x 5"
     QCOMPARE(outerSize(), QSize(610, 480));
     QCOMPARE(program_->Cell(1, 1)->geometry(), QRect(36, 36, 36, 36));
-    form.BoardSize->setCurrentIndex(0);   // "3 x 3"
-    QCOMPARE(outerSize(), QSize(580, 450));
+    form.BoardSize->setCurrentIndex(0);   // "3 x 3": 580 wide would be narrower than designed
+    QCOMPARE(outerSize(), QSize(602 + outerSize().width() - form.width(), 450));
+    QCOMPARE(form.width(), 602);
     QCOMPARE(form.HelperCells.size(), size_t{25});
 
     // Choosing the size the board has rebuilds it all the same, also from the box's list,
@@ -313,6 +367,30 @@ void BoardTest::sizeTypedDigitByDigitAndBadSizes()
     QTest::keyClicks(sizeText, "7x7");
     QCOMPARE(form.CurrentBoardSize, 7);
     QCOMPARE(form.HelperCells.size(), size_t{81});
+}
+
+// Built by a size change and restored from the state file alike, every board from 1 x 1 to
+// 16 x 16 sizes the window so that the controls stay inside it and apart.
+void BoardTest::everyBoardSizeLeavesTheControlsInsideAndApart()
+{
+    TMainForm& form = program_->Form();
+    const Overlaps designed = OverlapsOf(VisibleControls(form));
+    for (int n = 1; n <= 16; ++n) {
+        const QString size = QString::number(n);
+        form.BoardSize->setEditText(size);
+        QCOMPARE(form.CurrentBoardSize, n);
+        QVERIFY2(LayoutFault(form, designed).isEmpty(), qPrintable(size + ": " + LayoutFault(form, designed)));
+        const QSize changedSize = form.frameGeometry().size();
+
+        KrovenaFixture restart;
+        restart.WriteDictionary({{"КОТ", "зверь"}});
+        restart.WriteTextFile("snapshot.data", QStringLiteral("[LAST]\nBOARD_SIZE=%1\n").arg(n).toLatin1());
+        restart.CreateWindows();
+        TMainForm& restored = restart.Form();
+        QCOMPARE(restored.CurrentBoardSize, n);
+        QVERIFY2(LayoutFault(restored, designed).isEmpty(), qPrintable(size + ": " + LayoutFault(restored, designed)));
+        QCOMPARE(restored.frameGeometry().size(), changedSize);
+    }
 }
 
 QTEST_MAIN(BoardTest)
