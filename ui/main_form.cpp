@@ -423,10 +423,13 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     BodyPages->setGeometry(rect());
 }
 
-void TMainForm::moveEvent(QMoveEvent* event)
+// A window manager frames the window only once it is shown, and the platform may report the
+// frame as late as the window's first paint: the board's outer size is applied again then.
+bool TMainForm::event(QEvent* event)
 {
-    QWidget::moveEvent(event);
-    ApplyOuterSize();
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Paint) ApplyOuterSize();
+    return handled;
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -450,9 +453,9 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 // The outer size where the platform reports the window frame; otherwise the frame that Qt
 // reports (none) is added to the client size, so the client takes the whole size. A window
-// not shown yet has no frame: the size is applied again when the frame is known (the window
-// is shown, or the window manager moves it into its frame). The client is never narrower
-// than designed: the controls along the bottom would run into each other.
+// not shown yet has no frame: the size is applied again once the frame is known (see
+// event()). The client is never narrower than designed: the controls along the bottom would
+// run into each other.
 void TMainForm::SetOuterSize(int width, int height)
 {
     outerSize_ = QSize(width, height);
