@@ -338,6 +338,12 @@ void TMainForm::ConnectHandlers()
         boardSizeTextChanged_ = false;
     });
     BoardSize->view()->installEventFilter(this);
+    // A wheel turned over the size box or the depth box, on its way elsewhere, must not pick
+    // a size (which rebuilds the board) or a depth: they take the wheel only with the focus.
+    for (QComboBox* box : {BoardSize, DeepLevel}) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
     connect(AddExclude, &QPushButton::clicked, this, [this] { AddExcludeClick(AddExclude); });
     connect(ProcessAbort, &QPushButton::clicked, this, [this] { ProcessAbortClick(ProcessAbort); });
     connect(UnSelect, &QPushButton::clicked, this, [this] { UnSelectClick(UnSelect); });
@@ -388,6 +394,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (type == QEvent::Wheel && (watched == BoardSize || watched == DeepLevel))
+        return !static_cast<QWidget*>(watched)->hasFocus();
     // The list opens: what was typed before does not count as a change made by the choice.
     if (type == QEvent::Show && watched == BoardSize->view()) boardSizeTextChanged_ = false;
     if (type == QEvent::MouseButtonRelease) {

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <map>
 #include <utility>
@@ -30,6 +32,17 @@ void ChooseSize(QComboBox* box, int item)
     const QRect itemRect = view->visualRect(view->model()->index(item, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, itemRect.center());
     QTRY_VERIFY(!view->isVisible());
+}
+
+// One notch of the mouse wheel, downwards, with the pointer over the middle of box, delivered
+// as the window system's events are (the focus then follows the box's focus policy).
+void TurnWheelOver(QComboBox* box)
+{
+    const QPointF at = QRectF(box->rect()).center();
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(box, &wheel);
 }
 
 struct PlacedControl {
@@ -101,6 +114,7 @@ private slots:
     void sizeChangeRebuildsBoardAndWindow();
     void sizeTypedDigitByDigitAndBadSizes();
     void everyBoardSizeLeavesTheControlsInsideAndApart();
+    void wheelTurnsTheSizeAndDepthBoxesOnlyWithTheFocus();
 
 private:
     TEdit* Focused() const { return qobject_cast<TEdit*>(QApplication::focusWidget()); }
@@ -391,6 +405,32 @@ void BoardTest::everyBoardSizeLeavesTheControlsInsideAndApart()
         QVERIFY2(LayoutFault(restored, designed).isEmpty(), qPrintable(size + ": " + LayoutFault(restored, designed)));
         QCOMPARE(restored.frameGeometry().size(), changedSize);
     }
+}
+
+// A wheel notch over a box without the focus changes nothing and leaves the focus where it
+// was; over the box that has the focus it picks the next item.
+void BoardTest::wheelTurnsTheSizeAndDepthBoxesOnlyWithTheFocus()
+{
+    TMainForm& form = program_->Form();
+    form.BoardSize->setCurrentIndex(2);   // "5 x 5"
+    form.DeepLevel->setCurrentIndex(2);   // "3"
+    program_->SetBoard({"К"});
+    FocusCell(1, 1);
+    for (QComboBox* box : {form.BoardSize, form.DeepLevel}) {
+        TurnWheelOver(box);
+        QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5 x 5"));
+        QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("3"));
+        QCOMPARE(program_->Cell(1, 1)->text(), QStringLiteral("К"));
+        QCOMPARE(QApplication::focusWidget(), program_->Cell(1, 1));
+    }
+
+    form.DeepLevel->setFocus();
+    TurnWheelOver(form.DeepLevel);
+    QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("4"));
+    form.BoardSize->setFocus();
+    TurnWheelOver(form.BoardSize);
+    QCOMPARE(form.BoardSize->currentText(), QStringLiteral("6 x 6"));
+    QCOMPARE(form.CurrentBoardSize, 6);
 }
 
 QTEST_MAIN(BoardTest)
