@@ -2,6 +2,7 @@
 // The main window: the board tab with its cells, result and exclusion lists, the dictionary
 // editor tab, the hidden game tab and the manual tab. Its handlers are spread over
 // main_form_*.cpp, one file per concern; the controls are public members under their names.
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -198,6 +199,7 @@ private:
     std::vector<Placement> placements_;
     int findListUpdateDepth_ = 0;
     bool lookAheadRunning_ = false;
+    QPointer<QWidget> focusLeftBySearch_;   // where the focus went when Поиск was held off
     bool firstShowDone_ = false;
     QSize outerSize_;   // the outer size the board asks for; empty while the designed size holds
     bool boardSizeTextChanged_ = false;   // BoardSize's text changed since its list last opened

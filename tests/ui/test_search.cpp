@@ -1,5 +1,6 @@
 // The search on the real window: the result rows with and without efficiency, the highlight,
 // clicks on rows, the stop button, a bad depth, and closing during the look-ahead.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ private slots:
     void stopDuringDeepLookAheadListsNothing();
     void stopInsideAMovesTreeKeepsTheEarlierScores();
     void stopAtTheStartOfAMoveEmptiesTheBar();
+    void focusReturnsToSearchWhenTheLookAheadEnds();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
@@ -357,6 +359,21 @@ void SearchTest::stopAtTheStartOfAMoveEmptiesTheBar()
         QCOMPARE(form.FindList->count(), 0);
         QCOMPARE(form.Progress->value(), 0);
     }
+}
+
+// Поиск is held off while the look-ahead runs, which moves the focus on; it comes back to
+// Поиск at the end, unless the user has put it somewhere else meanwhile.
+void SearchTest::focusReturnsToSearchWhenTheLookAheadEnds()
+{
+    TMainForm& form = Form();
+    SetEfficiency(true);
+    Search();
+    QCOMPARE(Rows(form.FindList).size(), 4);
+    QCOMPARE(QApplication::focusWidget(), form.Search);
+
+    QTimer::singleShot(0, [&] { QTest::mouseClick(Cell(1, 1), Qt::LeftButton); });
+    Search();
+    QCOMPARE(QApplication::focusWidget(), Cell(1, 1));
 }
 
 void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
