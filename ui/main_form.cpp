@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -119,6 +120,13 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
     page->setObjectName(QString::fromLatin1(name));
     pages->addTab(page, caption);
     return page;
+}
+
+// A link opens as a link does: on the left button released over it (the press that went with
+// it was on the control, which holds the mouse until the release).
+bool IsLeftClickOver(const QWidget& control, const QMouseEvent& release)
+{
+    return release.button() == Qt::LeftButton && control.rect().contains(release.position().toPoint());
 }
 
 }   // namespace
@@ -400,7 +408,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Show && watched == BoardSize->view()) boardSizeTextChanged_ = false;
     if (type == QEvent::MouseButtonRelease) {
         if (watched == DictWord) DictWordClick(DictWord);
-        if (watched == SiteUrl) SiteUrlClick(SiteUrl);
+        if (watched == SiteUrl && IsLeftClickOver(*SiteUrl, *static_cast<QMouseEvent*>(event))) SiteUrlClick(SiteUrl);
     }
     if (watched == SiteUrl && (type == QEvent::Enter || type == QEvent::Leave))
         ShowSiteUrlFont(type == QEvent::Enter);
