@@ -34,15 +34,16 @@ void ChooseSize(QComboBox* box, int item)
     QTRY_VERIFY(!view->isVisible());
 }
 
-// One notch of the mouse wheel, downwards, with the pointer over the middle of box, delivered
-// as the window system's events are (the focus then follows the box's focus policy).
-void TurnWheelOver(QComboBox* box)
+// One notch of the mouse wheel, downwards, with the pointer over the middle of target, handed
+// on as the window system's events are: to the control under the pointer and its parents, the
+// focus following their focus policy. (sendEvent would take the event as the program's own.)
+void TurnWheelOver(QWidget* target)
 {
-    const QPointF at = QRectF(box->rect()).center();
-    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::sendEvent(box, &wheel);
+    qApp->notify(target, &wheel);
 }
 
 struct PlacedControl {
@@ -407,8 +408,8 @@ void BoardTest::everyBoardSizeLeavesTheControlsInsideAndApart()
     }
 }
 
-// A wheel notch over a box without the focus changes nothing and leaves the focus where it
-// was; over the box that has the focus it picks the next item.
+// A wheel notch over a box without the focus, over its text or its arrow, changes nothing and
+// leaves the focus where it was; over the box that has the focus it picks the next item.
 void BoardTest::wheelTurnsTheSizeAndDepthBoxesOnlyWithTheFocus()
 {
     TMainForm& form = program_->Form();
@@ -417,18 +418,20 @@ void BoardTest::wheelTurnsTheSizeAndDepthBoxesOnlyWithTheFocus()
     program_->SetBoard({"К"});
     FocusCell(1, 1);
     for (QComboBox* box : {form.BoardSize, form.DeepLevel}) {
-        TurnWheelOver(box);
-        QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5 x 5"));
-        QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("3"));
-        QCOMPARE(program_->Cell(1, 1)->text(), QStringLiteral("К"));
-        QCOMPARE(QApplication::focusWidget(), program_->Cell(1, 1));
+        for (QWidget* part : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
+            TurnWheelOver(part);
+            QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5 x 5"));
+            QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("3"));
+            QCOMPARE(program_->Cell(1, 1)->text(), QStringLiteral("К"));
+            QCOMPARE(QApplication::focusWidget(), program_->Cell(1, 1));
+        }
     }
 
     form.DeepLevel->setFocus();
-    TurnWheelOver(form.DeepLevel);
+    TurnWheelOver(form.DeepLevel->lineEdit());
     QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("4"));
     form.BoardSize->setFocus();
-    TurnWheelOver(form.BoardSize);
+    TurnWheelOver(form.BoardSize->lineEdit());
     QCOMPARE(form.BoardSize->currentText(), QStringLiteral("6 x 6"));
     QCOMPARE(form.CurrentBoardSize, 6);
 }
