@@ -77,7 +77,7 @@ private:
 // the end unless the user has put it elsewhere meanwhile.
 void TMainForm::SetLookAheadControls(bool running)
 {
-    const bool searchHadFocus = Search->hasFocus();
+    const bool searchHadFocus = focusWidget() == Search;
     lookAheadRunning_ = running;
     Search->setEnabled(!running);
     BoardSize->setEnabled(!running);
