@@ -40,6 +40,14 @@ double ScoreMove(const Course& move, GameBoard& board, int depth, LookAheadConte
     return tree.Evaluate();
 }
 
+// A stop empties the bar whatever was set after the stop button's own reset: the depth read
+// in the same pass sets the maximum again, and the bar would go back to the move's position.
+EfficiencyOutcome Stopped(EfficiencyHost& host)
+{
+    host.SetProgressPosition(0);
+    return EfficiencyOutcome::Stopped;
+}
+
 }  // namespace
 
 EfficiencyOutcome CalcEfficiency(std::vector<Course>& found, GameBoard& board, EfficiencyHost& host)
@@ -55,7 +63,7 @@ EfficiencyOutcome CalcEfficiency(std::vector<Course>& found, GameBoard& board, E
         context.NodeCounter = 0;
         context.replies.Clear();
         if (!host.SearchRunning())
-            return EfficiencyOutcome::Stopped;
+            return Stopped(host);
         host.SetProgressPosition(static_cast<int>(i));
         host.ProcessMessages();
         PutUserPositionBack(board, exclusions);
@@ -76,7 +84,7 @@ EfficiencyOutcome CalcEfficiency(std::vector<Course>& found, GameBoard& board, E
     // A stop during the last move leaves that move with the score of a partial tree, which
     // must not be listed as if it were complete.
     if (!found.empty() && !host.SearchRunning())
-        return EfficiencyOutcome::Stopped;
+        return Stopped(host);
 
     host.SetProgressPosition(0);
     host.ShowFoundWithEfficiency();

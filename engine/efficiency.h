@@ -54,7 +54,7 @@ private:
 
 enum class EfficiencyOutcome {
     Listed,     // every move scored and handed to ShowFoundWithEfficiency
-    Stopped,    // the running flag was cleared; nothing listed
+    Stopped,    // the running flag was cleared; nothing listed, the progress bar emptied
     BadDepth,   // the depth text is not a whole number from 0 to 5; reported, nothing listed
 };
 

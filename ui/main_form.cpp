@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QWindow>
+
+#include <algorithm>
 
 #include "engine/game_board.h"
 #include "ui/cell_edit.h"
@@ -118,6 +121,13 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
     page->setObjectName(QString::fromLatin1(name));
     pages->addTab(page, caption);
     return page;
+}
+
+// A link opens as a link does: on the left button released over it (the press that went with
+// it was on the control, which holds the mouse until the release).
+bool IsLeftClickOver(const QWidget& control, const QMouseEvent& release)
+{
+    return release.button() == Qt::LeftButton && control.rect().contains(release.position().toPoint());
 }
 
 }   // namespace
@@ -337,6 +347,12 @@ void TMainForm::ConnectHandlers()
         boardSizeTextChanged_ = false;
     });
     BoardSize->view()->installEventFilter(this);
+    // A wheel turned over the size box or the depth box, on its way elsewhere, must not pick
+    // a size (which rebuilds the board) or a depth: they take the wheel only with the focus.
+    for (QComboBox* box : {BoardSize, DeepLevel}) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
     connect(AddExclude, &QPushButton::clicked, this, [this] { AddExcludeClick(AddExclude); });
     connect(ProcessAbort, &QPushButton::clicked, this, [this] { ProcessAbortClick(ProcessAbort); });
     connect(UnSelect, &QPushButton::clicked, this, [this] { UnSelectClick(UnSelect); });
@@ -387,11 +403,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (type == QEvent::Wheel && (watched == BoardSize || watched == DeepLevel))
+        return !static_cast<QWidget*>(watched)->hasFocus();
     // The list opens: what was typed before does not count as a change made by the choice.
     if (type == QEvent::Show && watched == BoardSize->view()) boardSizeTextChanged_ = false;
     if (type == QEvent::MouseButtonRelease) {
         if (watched == DictWord) DictWordClick(DictWord);
-        if (watched == SiteUrl) SiteUrlClick(SiteUrl);
+        if (watched == SiteUrl && IsLeftClickOver(*SiteUrl, *static_cast<QMouseEvent*>(event))) SiteUrlClick(SiteUrl);
     }
     if (watched == SiteUrl && (type == QEvent::Enter || type == QEvent::Leave))
         ShowSiteUrlFont(type == QEvent::Enter);
@@ -422,9 +440,19 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     BodyPages->setGeometry(rect());
 }
 
+// A window manager frames the window only once it is shown, and the platform may report the
+// frame as late as the window's first paint: the board's outer size is applied again then.
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Paint) ApplyOuterSize();
+    return handled;
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ApplyOuterSize();
     if (firstShowDone_) return;
     firstShowDone_ = true;
     if (const QScreen* desktop = screen()) {
@@ -441,12 +469,24 @@ void TMainForm::closeEvent(QCloseEvent* event)
 }
 
 // The outer size where the platform reports the window frame; otherwise the frame that Qt
-// reports (none) is added to the client size, so the client takes the whole size.
+// reports (none) is added to the client size, so the client takes the whole size. A window
+// not shown yet has no frame: the size is applied again once the frame is known (see
+// event()). The client is never narrower than designed: the controls along the bottom would
+// run into each other.
 void TMainForm::SetOuterSize(int width, int height)
 {
+    outerSize_ = QSize(width, height);
+    ApplyOuterSize();
+}
+
+void TMainForm::ApplyOuterSize()
+{
+    if (outerSize_.isEmpty()) return;
     QMargins frame;
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    setFixedSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    const QSize client(std::max(outerSize_.width() - frame.left() - frame.right(), DesignedClientWidth),
+                       outerSize_.height() - frame.top() - frame.bottom());
+    if (client != size() || client != minimumSize()) setFixedSize(client);
 }
 
 // The stays-on-top hint goes to the existing native window, so the window is not recreated

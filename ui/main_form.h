@@ -2,6 +2,7 @@
 // The main window: the board tab with its cells, result and exclusion lists, the dictionary
 // editor tab, the hidden game tab and the manual tab. Its handlers are spread over
 // main_form_*.cpp, one file per concern; the controls are public members under their names.
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -177,6 +178,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -190,12 +192,16 @@ private:
     void ConnectHandlers();
     void PlaceControls();
     void SetOuterSize(int width, int height);
+    void ApplyOuterSize();
+    void FitWindowToBoard(int n);
     void SetLookAheadControls(bool running);
 
     std::vector<Placement> placements_;
     int findListUpdateDepth_ = 0;
     bool lookAheadRunning_ = false;
+    QPointer<QWidget> focusLeftBySearch_;   // where the focus went when Поиск was held off
     bool firstShowDone_ = false;
+    QSize outerSize_;   // the outer size the board asks for; empty while the designed size holds
     bool boardSizeTextChanged_ = false;   // BoardSize's text changed since its list last opened
 };
 

@@ -83,11 +83,12 @@ void TMainForm::CreateBoard(int n, QWidget* parent, bool hideForm, std::vector<T
     const int full = n + 2;
 
     // The window follows the new board unless the other tab's board is the larger one; the
-    // very first build (both boards empty) keeps the designed size.
+    // very first build (both boards empty) keeps the size it has: the designed one, or the
+    // one that a board restored from the state file has set.
     const std::vector<TEdit*>& other = (&cells == &HelperCells) ? GameCells : HelperCells;
     const size_t newCellCount = static_cast<size_t>(full) * full;
     if ((cells != other && other.size() <= newCellCount) || cells.size() > other.size())
-        SetOuterSize(OuterWidthFor(n), OuterHeightFor(n));
+        FitWindowToBoard(n);
 
     for (TEdit* cell : cells) delete cell;
     cells.clear();
@@ -122,6 +123,11 @@ void TMainForm::CreateBoard(int n, QWidget* parent, bool hideForm, std::vector<T
         raise();
         activateWindow();
     }
+}
+
+void TMainForm::FitWindowToBoard(int n)
+{
+    SetOuterSize(OuterWidthFor(n), OuterHeightFor(n));
 }
 
 void TMainForm::CreateHelperBoard()

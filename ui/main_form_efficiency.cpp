@@ -79,12 +79,20 @@ private:
 
 }   // namespace
 
+// Holding Поиск off moves its focus on to the next control; the focus comes back to Поиск at
+// the end unless the user has put it elsewhere meanwhile.
 void TMainForm::SetLookAheadControls(bool running)
 {
+    const bool searchHadFocus = focusWidget() == Search;
     lookAheadRunning_ = running;
     Search->setEnabled(!running);
     BoardSize->setEnabled(!running);
     SaveDictionary->setEnabled(!running);
+    if (running) {
+        focusLeftBySearch_ = searchHadFocus ? focusWidget() : nullptr;
+    } else if (focusLeftBySearch_ != nullptr && focusWidget() == focusLeftBySearch_) {
+        Search->setFocus();
+    }
 }
 
 void TMainForm::CalcEfficiency()

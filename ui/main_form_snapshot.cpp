@@ -87,6 +87,8 @@ bool TMainForm::LoadSnapshot()
     ExcludeList->clear();
     for (const std::string& item : LinesToItems(SpacesToLines(excluded))) ExcludeList->addItem(Cp1251ToQString(item));
 
+    // Sized as a size change sizes it, before the first build shows the window.
+    FitWindowToBoard(n);
     CreateHelperBoard();
     for (size_t i = 0; i < HelperCells.size(); ++i) {
         const std::string stored = ini.ReadString(SnapshotSection, SymbolKey(i), "");

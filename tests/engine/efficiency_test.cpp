@@ -179,7 +179,22 @@ TEST(CalcEfficiency, AStopDuringTheFifthMoveListsNothing)
     expected[4] = 1;
     EXPECT_EQ(run.Efficiencies(), expected);
     EXPECT_EQ(run.host.listings, 0);
-    EXPECT_EQ(run.host.progress.back(), "pos 4");
+    EXPECT_EQ(run.host.progress.back(), "pos 0");
+}
+
+// From depth 3 the depth read after the move's pump sets the bar's maximum again; a stop in
+// that pump must still leave the bar empty.
+TEST(CalcEfficiency, AStopAtTheStartOfAMoveEmptiesTheBar)
+{
+    for (const char* depth : {"3", "5"}) {
+        LookAhead run = TwentyMoves();
+        run.AtPump(2, 1, [](FakeEfficiencyHost& host) { host.running = false; });
+
+        EXPECT_EQ(run.Run(depth), EfficiencyOutcome::Stopped) << "depth " << depth;
+
+        EXPECT_EQ(run.host.progress.back(), "pos 0") << "depth " << depth;
+        EXPECT_EQ(run.host.listings, 0);
+    }
 }
 
 TEST(CalcEfficiency, AStopDuringTheLastMoveListsNothing)

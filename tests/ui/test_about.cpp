@@ -61,6 +61,7 @@ private slots:
     void pageIsReadInItsEncoding();
     void shippedManualCoversTheProgram();
     void linkOpensItsOwnTextAndShowsItsNormalFontAgain();
+    void linkOpensOnlyOnALeftClickReleasedOverIt();
 
 private:
     std::unique_ptr<KrovenaFixture> program_;
@@ -206,6 +207,33 @@ void AboutTest::linkOpensItsOwnTextAndShowsItsNormalFontAgain()
     QCOMPARE(recorder_.opened, QList<QUrl>{QUrl(address)});
     QCOMPARE(form.SiteUrl->palette().color(QPalette::WindowText), normal);
     QVERIFY(!form.SiteUrl->font().underline());
+}
+
+void AboutTest::linkOpensOnlyOnALeftClickReleasedOverIt()
+{
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+    QLabel* link = form.SiteUrl;
+    const QPoint inside = link->rect().center();
+    const QPoint outside = inside + QPoint(0, link->height());
+    const struct {
+        const char* what;
+        Qt::MouseButton button;
+        QPoint releasedAt;
+        bool opens;
+    } cases[] = {
+        {"right click", Qt::RightButton, inside, false},
+        {"middle click", Qt::MiddleButton, inside, false},
+        {"left press released elsewhere", Qt::LeftButton, outside, false},
+        {"left click", Qt::LeftButton, inside, true},
+    };
+    for (const auto& c : cases) {
+        recorder_.opened.clear();
+        QTest::mousePress(link, c.button, Qt::NoModifier, inside);
+        QTest::mouseRelease(link, c.button, Qt::NoModifier, c.releasedAt);
+        QVERIFY2(recorder_.opened.size() == (c.opens ? 1 : 0), c.what);
+    }
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/game_board.h"
 #include "support/krovena_fixture.h"
@@ -26,6 +32,66 @@ void ChooseSize(QComboBox* box, int item)
     const QRect itemRect = view->visualRect(view->model()->index(item, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, itemRect.center());
     QTRY_VERIFY(!view->isVisible());
+}
+
+// One notch of the mouse wheel, downwards, with the pointer over the middle of target, handed
+// on as the window system's events are: to the control under the pointer and its parents, the
+// focus following their focus policy. (sendEvent would take the event as the program's own.)
+void TurnWheelOver(QWidget* target)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
+}
+
+struct PlacedControl {
+    QString name;
+    QRect rect;   // in the window's client coordinates
+};
+
+// The board tab's visible controls, its cells included.
+std::vector<PlacedControl> VisibleControls(const TMainForm& form)
+{
+    std::vector<PlacedControl> controls;
+    for (QWidget* control : form.HelpTab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            controls.push_back({control->objectName(), QRect(control->mapTo(&form, QPoint()), control->size())});
+    }
+    return controls;
+}
+
+// How many pixels each pair of controls shares, for the pairs that share any.
+using Overlaps = std::map<std::pair<QString, QString>, int>;
+
+Overlaps OverlapsOf(const std::vector<PlacedControl>& controls)
+{
+    Overlaps overlaps;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const QRect shared = controls[i].rect.intersected(controls[j].rect);
+            if (!shared.isEmpty())
+                overlaps[std::minmax(controls[i].name, controls[j].name)] = shared.width() * shared.height();
+        }
+    }
+    return overlaps;
+}
+
+// Empty when every control of the board tab lies inside the window and none covers another
+// more than it does in the designed window (whose edges touch by a pixel here and there);
+// otherwise the first fault found.
+QString LayoutFault(const TMainForm& form, const Overlaps& designed)
+{
+    const std::vector<PlacedControl> controls = VisibleControls(form);
+    for (const PlacedControl& control : controls) {
+        if (!form.rect().contains(control.rect)) return control.name + " reaches outside the window";
+    }
+    for (const auto& [pair, area] : OverlapsOf(controls)) {
+        const auto allowed = designed.find(pair);
+        if (allowed == designed.end() || area > allowed->second) return pair.first + " covers " + pair.second;
+    }
+    return {};
 }
 
 }   // namespace
@@ -48,6 +114,8 @@ private slots:
     void clearGridEmptiesCellsAndColours();
     void sizeChangeRebuildsBoardAndWindow();
     void sizeTypedDigitByDigitAndBadSizes();
+    void everyBoardSizeLeavesTheControlsInsideAndApart();
+    void wheelTurnsTheSizeAndDepthBoxesOnlyWithTheFocus();
 
 private:
     TEdit* Focused() const { return qobject_cast<TEdit*>(QApplication::focusWidget()); }
@@ -247,8 +315,9 @@ void BoardTest::sizeChangeRebuildsBoardAndWindow()
     form.BoardSize->setCurrentIndex(2);   // "5 x 5"
     QCOMPARE(outerSize(), QSize(610, 480));
     QCOMPARE(program_->Cell(1, 1)->geometry(), QRect(36, 36, 36, 36));
-    form.BoardSize->setCurrentIndex(0);   // "3 x 3"
-    QCOMPARE(outerSize(), QSize(580, 450));
+    form.BoardSize->setCurrentIndex(0);   // "3 x 3": 580 wide would be narrower than designed
+    QCOMPARE(outerSize(), QSize(602 + outerSize().width() - form.width(), 450));
+    QCOMPARE(form.width(), 602);
     QCOMPARE(form.HelperCells.size(), size_t{25});
 
     // Choosing the size the board has rebuilds it all the same, also from the box's list,
@@ -313,6 +382,58 @@ void BoardTest::sizeTypedDigitByDigitAndBadSizes()
     QTest::keyClicks(sizeText, "7x7");
     QCOMPARE(form.CurrentBoardSize, 7);
     QCOMPARE(form.HelperCells.size(), size_t{81});
+}
+
+// Built by a size change and restored from the state file alike, every board from 1 x 1 to
+// 16 x 16 sizes the window so that the controls stay inside it and apart.
+void BoardTest::everyBoardSizeLeavesTheControlsInsideAndApart()
+{
+    TMainForm& form = program_->Form();
+    const Overlaps designed = OverlapsOf(VisibleControls(form));
+    for (int n = 1; n <= 16; ++n) {
+        const QString size = QString::number(n);
+        form.BoardSize->setEditText(size);
+        QCOMPARE(form.CurrentBoardSize, n);
+        QVERIFY2(LayoutFault(form, designed).isEmpty(), qPrintable(size + ": " + LayoutFault(form, designed)));
+        const QSize changedSize = form.frameGeometry().size();
+
+        KrovenaFixture restart;
+        restart.WriteDictionary({{"КОТ", "зверь"}});
+        restart.WriteTextFile("snapshot.data", QStringLiteral("[LAST]\nBOARD_SIZE=%1\n").arg(n).toLatin1());
+        restart.CreateWindows();
+        TMainForm& restored = restart.Form();
+        QCOMPARE(restored.CurrentBoardSize, n);
+        QVERIFY2(LayoutFault(restored, designed).isEmpty(), qPrintable(size + ": " + LayoutFault(restored, designed)));
+        QCOMPARE(restored.frameGeometry().size(), changedSize);
+    }
+}
+
+// A wheel notch over a box without the focus, over its text or its arrow, changes nothing and
+// leaves the focus where it was; over the box that has the focus it picks the next item.
+void BoardTest::wheelTurnsTheSizeAndDepthBoxesOnlyWithTheFocus()
+{
+    TMainForm& form = program_->Form();
+    form.BoardSize->setCurrentIndex(2);   // "5 x 5"
+    form.DeepLevel->setCurrentIndex(2);   // "3"
+    program_->SetBoard({"К"});
+    FocusCell(1, 1);
+    for (QComboBox* box : {form.BoardSize, form.DeepLevel}) {
+        for (QWidget* part : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
+            TurnWheelOver(part);
+            QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5 x 5"));
+            QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("3"));
+            QCOMPARE(program_->Cell(1, 1)->text(), QStringLiteral("К"));
+            QCOMPARE(QApplication::focusWidget(), program_->Cell(1, 1));
+        }
+    }
+
+    form.DeepLevel->setFocus();
+    TurnWheelOver(form.DeepLevel->lineEdit());
+    QCOMPARE(form.DeepLevel->currentText(), QStringLiteral("4"));
+    form.BoardSize->setFocus();
+    TurnWheelOver(form.BoardSize->lineEdit());
+    QCOMPARE(form.BoardSize->currentText(), QStringLiteral("6 x 6"));
+    QCOMPARE(form.CurrentBoardSize, 6);
 }
 
 QTEST_MAIN(BoardTest)

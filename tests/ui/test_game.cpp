@@ -366,6 +366,8 @@ void GameTest::windowSizeFollowsTheLargerOfTheTwoBoards()
 {
     TMainForm& form = Start({"(Восемь)(0)(8)", "(Шесть)(0)(6)"});
     const auto outerSize = [&form] { return form.frameGeometry().size(); };
+    // At 3 x 3 the window keeps its designed width.
+    const QSize outerSizeAt3 = QSize(602 + outerSize().width() - form.width(), 450);
     NewGameFor(form, QStringLiteral("Восемь"));   // the board tab's 5 x 5 is smaller
     QCOMPARE(outerSize(), QSize(655, 525));
     NewGameFor(form, QStringLiteral("Шесть"));    // the old game board was the larger
@@ -374,12 +376,12 @@ void GameTest::windowSizeFollowsTheLargerOfTheTwoBoards()
     form.BoardSize->setCurrentIndex(13);   // 16 x 16: the game board is smaller
     QCOMPARE(outerSize(), QSize(775, 645));
     form.BoardSize->setCurrentIndex(0);    // 3 x 3: the old board tab's board was the larger
-    QCOMPARE(outerSize(), QSize(580, 450));
+    QCOMPARE(outerSize(), outerSizeAt3);
     form.BoardSize->setCurrentIndex(-1);
     form.BoardSize->setCurrentIndex(0);    // 3 x 3 again: the 6 x 6 game board is larger
-    QCOMPARE(outerSize(), QSize(580, 450));
+    QCOMPARE(outerSize(), outerSizeAt3);
     form.BoardSize->setCurrentIndex(1);    // 4 x 4: still smaller than the game board
-    QCOMPARE(outerSize(), QSize(580, 450));
+    QCOMPARE(outerSize(), outerSizeAt3);
     NewGameFor(form, QStringLiteral("Восемь"));
     QCOMPARE(outerSize(), QSize(655, 525));
 }

@@ -1,5 +1,6 @@
 // The search on the real window: the result rows with and without efficiency, the highlight,
 // clicks on rows, the stop button, a bad depth, and closing during the look-ahead.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,6 +54,8 @@ private slots:
     void progressBarFollowsTheDeepMoves();
     void stopDuringDeepLookAheadListsNothing();
     void stopInsideAMovesTreeKeepsTheEarlierScores();
+    void stopAtTheStartOfAMoveEmptiesTheBar();
+    void focusReturnsToSearchWhenTheLookAheadEnds();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
@@ -331,6 +334,46 @@ void SearchTest::stopInsideAMovesTreeKeepsTheEarlierScores()
     QCOMPARE(form.FoundCourses[0].efficiency, 0.0);   // СКОТ, scored whole: 4 - 4
     QCOMPARE(form.FoundCourses[1].efficiency, 0.0);   // КОТ, its node left empty
     QCOMPARE(form.FoundCourses[2].efficiency, NoEfficiency);
+}
+
+// The first pass of the queue that finds the bar at 2 is the one at the start of the third
+// move; from depth 3 the look-ahead sets the bar's maximum again right after it.
+void SearchTest::stopAtTheStartOfAMoveEmptiesTheBar()
+{
+    TMainForm& form = Form();
+    form.LookAheadPumpInterval = std::chrono::milliseconds(0);
+    for (const char* depth : {"3", "5"}) {
+        form.DeepLevel->setEditText(depth);
+        bool stopped = false;
+        QTimer everyPass;
+        connect(&everyPass, &QTimer::timeout, [&] {
+            if (stopped || form.Progress->value() != 2) return;
+            stopped = true;
+            QTest::mouseClick(form.ProcessAbort, Qt::LeftButton);
+        });
+        everyPass.start(0);
+        Search();
+        everyPass.stop();
+
+        QVERIFY2(stopped, depth);
+        QCOMPARE(form.FindList->count(), 0);
+        QCOMPARE(form.Progress->value(), 0);
+    }
+}
+
+// Поиск is held off while the look-ahead runs, which moves the focus on; it comes back to
+// Поиск at the end, unless the user has put it somewhere else meanwhile.
+void SearchTest::focusReturnsToSearchWhenTheLookAheadEnds()
+{
+    TMainForm& form = Form();
+    SetEfficiency(true);
+    Search();
+    QCOMPARE(Rows(form.FindList).size(), 4);
+    QCOMPARE(QApplication::focusWidget(), form.Search);
+
+    QTimer::singleShot(0, [&] { QTest::mouseClick(Cell(1, 1), Qt::LeftButton); });
+    Search();
+    QCOMPARE(QApplication::focusWidget(), Cell(1, 1));
 }
 
 void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
