@@ -5,9 +5,11 @@
 
 #include <QListWidget>
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
+#include "platform/control_chars.h"
 #include "platform/file_routines.h"
 #include "platform/ini_file.h"
 #include "ui/cell_edit.h"
@@ -22,6 +24,22 @@ constexpr int DefaultBoardSize = 5;
 // The sizes the board builder accepts; a file holding any other size gives the default board.
 constexpr int MinBoardSize = 1;
 constexpr int MaxBoardSize = 16;
+
+// The stored exclusion words, one item per blank-separated piece as they were written. A
+// hand-edited file may hold tabs or other control characters: they part words as a blank does,
+// since no list item may hold one.
+std::vector<std::string> StoredExclusions(std::string_view value)
+{
+    std::vector<std::string> items;
+    for (std::string& item : LinesToItems(SpacesToLines(value))) {
+        if (std::none_of(item.begin(), item.end(), IsControlChar)) {
+            items.push_back(std::move(item));
+            continue;
+        }
+        for (std::string& piece : SplitAtControls(item)) items.push_back(std::move(piece));
+    }
+    return items;
+}
 
 std::string SnapshotPath()
 {
@@ -85,7 +103,7 @@ bool TMainForm::LoadSnapshot()
 
     const std::string excluded = ini.ReadString(SnapshotSection, "EXCLUDE_WORDS", "");
     ExcludeList->clear();
-    for (const std::string& item : LinesToItems(SpacesToLines(excluded))) ExcludeList->addItem(Cp1251ToQString(item));
+    for (const std::string& item : StoredExclusions(excluded)) ExcludeList->addItem(Cp1251ToQString(item));
 
     // Sized as a size change sizes it, before the first build shows the window.
     FitWindowToBoard(n);

@@ -239,6 +239,12 @@ void SnapshotTest::foreignFilesGiveABoardInsideItsCells_data()
     QTest::newRow("full size wrong") << wrongFull << 3 << QStringList{"К.Т", "...", "..."} << QStringLiteral("#")
                                      << QStringList{"ДОМ", "", "", "КОТ"};
 
+    // A hand-edited file: a tab or another control character parts words as a blank does, and
+    // no item keeps one.
+    QByteArray controls("[LAST]\nBOARD_SIZE=1\nEXCLUDE_WORDS=" + Cp1251("КОТ\tДОМ\x01") + " " + Cp1251("\x1fСАД") + "\n");
+    QTest::newRow("control characters in exclusions") << controls << 1 << QStringList{"."} << QString()
+                                                      << QStringList{"КОТ", "ДОМ", "САД"};
+
     // Any border value but "#" or nothing is taken as "#".
     QByteArray strangeBorder("[LAST]\nBOARD_SIZE=1\n");
     strangeBorder += Cp1251("SYMBOL0=Ж\nSYMBOL1=##\nSYMBOL2=*\nSYMBOL3= \nSYMBOL4=Я\nSYMBOL5=x\n");
