@@ -56,17 +56,18 @@ public:
 
     // The score of the node that plays move with depth levels of replies below it: exact when
     // it lies inside (alpha, beta), otherwise a bound on the same side as the window's edge.
-    Score Node(const Course& move, int depth, Score alpha, Score beta)
+    // knownReply: the length of a reply known to be playable after move, or 0.
+    Score Node(const Course& move, int depth, Score alpha, Score beta, Score knownReply = 0)
     {
         if (!PassesStopTest(context_))
             return 0;   // an empty node, as the tree leaves it
         const auto length = static_cast<Score>(move.path.size());
         if (depth == 0)
             return length;
-        // Every reply is worth at least 1 at depth 0, so with one level below the score is at
-        // most the length: at or below alpha nothing needs to be searched.
-        if (depth == 1 && length <= alpha)
-            return length;
+        // With one level below, the score is the length minus the longest reply, so at most
+        // length - knownReply: at or below alpha nothing needs to be searched.
+        if (depth == 1 && length - knownReply <= alpha)
+            return length - knownReply;
         const PlayedMove played(board_, move);
         if (depth == 1)
             return length - LongestReply(length - alpha);
@@ -78,7 +79,7 @@ private:
     // of enough letters is found the node is known to be at or below alpha.
     Score LongestReply(Score enough)
     {
-        return static_cast<Score>(board_.LongestMoveLength(static_cast<size_t>(enough)));
+        return static_cast<Score>(context_.replies.LongestMoveLength(board_, static_cast<size_t>(enough)));
     }
 
     // The best score among the followed replies of the position on the board, or 0 when it has
@@ -90,11 +91,29 @@ private:
             return 0;
         Score best = -Infinite;
         for (const Course& reply : replies) {
-            best = std::max(best, Node(reply, depth, std::max(alpha, best), beta));
+            const Score knownReply = depth == 1 ? PlayableAfter(reply, replies) : 0;
+            best = std::max(best, Node(reply, depth, std::max(alpha, best), beta, knownReply));
             if (best >= beta)
                 break;
         }
         return best;
+    }
+
+    // The length of the longest of the other replies that stay playable once reply is played:
+    // those on another cell whose word differs (their letters and their cell are untouched,
+    // and only reply's word joins the excluded ones). 0 when there is none among them.
+    Score PlayableAfter(const Course& reply, const std::vector<Course>& replies) const
+    {
+        for (const Course& other : replies) {
+            if ((other.row != reply.row || other.col != reply.col) && !SameWord(other, reply))
+                return static_cast<Score>(other.path.size());
+        }
+        return 0;
+    }
+
+    bool SameWord(const Course& a, const Course& b) const
+    {
+        return a.path.size() == b.path.size() && CourseWord(a, board_.grid) == CourseWord(b, board_.grid);
     }
 
     GameBoard& board_;
