@@ -103,6 +103,7 @@ struct Figures {
     std::map<std::string, long long> visits;
     std::map<std::string, long long> pumps;
     std::map<std::string, double> peakMiB;        // of the process while the benchmark ran
+    std::map<std::string, double> addedMiB;       // that peak above the memory resident before
     std::map<std::string, std::vector<double>> scores;   // of the moves, by benchmark name
     long long dictionaryWords = 0;
     double peakMiBWithDictionary = 0;
@@ -141,10 +142,11 @@ double StatusMiB(const std::string& field)
 
 double PeakMiB() { return StatusMiB("VmHWM:"); }
 
-// Starts the peak over from the memory resident now (Linux: "5" to clear_refs).
-void ResetPeak()
+// Starts the peak over from the memory resident now (Linux: "5" to clear_refs); gives that.
+double ResetPeak()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusMiB("VmRSS:");
 }
 
 void RegisterSearch(const std::string& name, Position* position)
@@ -207,7 +209,7 @@ void RegisterLookAhead(const std::string& name, Position* position, int depth, c
         IdleWindowHost host;
         host.depth = std::to_string(depth);
         std::vector<Course> moves;
-        ResetPeak();
+        const double residentBefore = ResetPeak();
         for (auto _ : state) {
             state.PauseTiming();
             moves = position->SortedMoves();
@@ -220,6 +222,7 @@ void RegisterLookAhead(const std::string& name, Position* position, int depth, c
         }
         figures.pumps[benchmarkName] = host.pumps;
         figures.peakMiB[benchmarkName] = PeakMiB();
+        figures.addedMiB[benchmarkName] = PeakMiB() - residentBefore;
         figures.scores[benchmarkName] = Efficiencies(moves);
     })->Unit(benchmark::kMillisecond)->MinTime(depth == 5 ? 2.0 : 0.5);
 }
@@ -280,18 +283,19 @@ void PrintSummary()
     }
     std::printf("\nLook-ahead, whole calculation (CPU, pump included): the whole tree of every move, then the "
                 "window's search\n");
-    std::printf("  %-9s %5s %12s %10s %9s %14s %12s %11s %11s %7s\n", "position", "depth", "whole tree", "window",
-                "speed-up", "nodes (tree)", "nodes (win)", "peak (tree)", "peak (win)", "scores");
+    std::printf("  %-9s %5s %12s %10s %9s %14s %12s %18s %18s %7s\n", "position", "depth", "whole tree", "window",
+                "speed-up", "nodes (tree)", "nodes (win)", "peak, added (tree)", "peak, added (win)", "scores");
     for (const char* name : PositionNames) {
         for (int depth : LookAheadDepths) {
             const std::string tree = LookAheadName(name, "whole-tree", depth), window = LookAheadName(name, "window", depth);
             const bool both = figures.cpuSeconds.count(tree) && figures.cpuSeconds.count(window);
             const bool sameScores = figures.scores[tree] == figures.scores[window];
-            std::printf("  %-9s %5d %9s ms %7s ms %9s %14lld %12lld %7.1f MiB %7.1f MiB %7s\n", name, depth,
+            std::printf("  %-9s %5d %9s ms %7s ms %9s %14lld %12lld %5.1f, %4.1f MiB %5.1f, %4.1f MiB %7s\n", name, depth,
                         Cell(tree, 1e3, "%.1f").c_str(), Cell(window, 1e3, "%.1f").c_str(),
                         both ? std::to_string(figures.cpuSeconds[tree] / figures.cpuSeconds[window]).substr(0, 5).c_str()
                              : "-",
-                        Nodes(tree), Nodes(window), figures.peakMiB[tree], figures.peakMiB[window],
+                        Nodes(tree), Nodes(window), figures.peakMiB[tree], figures.addedMiB[tree],
+                        figures.peakMiB[window], figures.addedMiB[window],
                         both ? (sameScores ? "same" : "DIFFER") : "-");
         }
     }

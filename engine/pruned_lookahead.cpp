@@ -22,8 +22,9 @@ using Score = int;
 constexpr Score Infinite = 1 << 20;
 
 // A move played on the board for as long as this lives: its letter in its cell and its word
-// excluded, then the cell and the excluded words as they were. A search at the position only
-// turns candidate marks back into blanks, so the board is then exactly as before the move.
+// excluded, then the cell and the excluded words as they were. A search turns every candidate
+// mark into a blank and changes nothing else; the first search below the top move clears the
+// marks read from the cells, so below it the board is put back exactly as it was.
 class PlayedMove {
 public:
     PlayedMove(GameBoard& board, const Course& move)
