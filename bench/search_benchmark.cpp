@@ -1,6 +1,7 @@
 // Benchmarks of the word engine on the positions of bench/positions and the shipped dictionary:
-// the move search against the plain reference search, the look-ahead at depths 1, 3 and 5 with
-// the queue pump of an idle window, the dictionary load and the peak memory. Release build only:
+// the move search against the plain reference search, the look-ahead at depths 1, 3 and 5 as the
+// window runs it against the whole tree that it was before its search was pruned, the dictionary
+// load and the peak memory. Release build only:
 //
 //   cmake -S . -B build/release-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKROVENA_BUILD_TESTS=OFF
 //   cmake --build build/release-bench --target krovena-search-benchmark
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/course.h"
+#include "engine/course_node.h"
 #include "engine/dictionary.h"
 #include "engine/dictionary_file.h"
 #include "engine/efficiency.h"
@@ -34,7 +36,6 @@
 namespace {
 
 const char* const PositionNames[] = {"opening5", "midgame5", "board10", "dense16"};
-const char* const LookAheadPositions[] = {"opening5", "midgame5"};
 const int LookAheadDepths[] = {1, 3, 5};
 
 // A board file (UTF-8 rows, "." an empty cell) as a board over the dictionary.
@@ -67,8 +68,8 @@ struct Position {
     std::unique_ptr<GameBoard> board;
 };
 
-// The window during a look-ahead nobody stops: the pump lets the (idle) event queue through,
-// at every call or, throttled, at most once per 5 ms.
+// The window during a look-ahead nobody stops: the pump lets the (idle) event queue through at
+// most once per 5 ms, as the window's does.
 class IdleWindowHost : public EfficiencyHost {
 public:
     std::vector<std::string> ExcludeItems() override { return {}; }
@@ -79,7 +80,7 @@ public:
     void ProcessMessages() override
     {
         ++pumps;
-        if (!throttled || throttle.Due())
+        if (throttle.Due())
             QCoreApplication::processEvents();
     }
     bool SearchRunning() override { return true; }
@@ -87,12 +88,13 @@ public:
     void ReportBadDepth(const std::string&) override {}
 
     std::string depth;
-    bool throttled = false;
     PumpThrottle throttle;
     long long pumps = 0;
 };
 
-const char* const PumpModes[] = {"pump-every", "pump-throttled"};
+// The two ways of scoring the moves: the whole tree of every move, as the window built it
+// before its search was pruned, and the window's search.
+const char* const LookAheadWays[] = {"whole-tree", "window"};
 
 // What the summary needs, filled while the benchmarks run.
 struct Figures {
@@ -100,6 +102,9 @@ struct Figures {
     std::map<std::string, long long> moves;
     std::map<std::string, long long> visits;
     std::map<std::string, long long> pumps;
+    std::map<std::string, double> peakMiB;        // of the process while the benchmark ran
+    std::map<std::string, double> addedMiB;       // that peak above the memory resident before
+    std::map<std::string, std::vector<double>> scores;   // of the moves, by benchmark name
     long long dictionaryWords = 0;
     double peakMiBWithDictionary = 0;
     double dictionaryMiB = 0;   // resident memory that loading the dictionary added
@@ -137,6 +142,13 @@ double StatusMiB(const std::string& field)
 
 double PeakMiB() { return StatusMiB("VmHWM:"); }
 
+// Starts the peak over from the memory resident now (Linux: "5" to clear_refs); gives that.
+double ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusMiB("VmRSS:");
+}
+
 void RegisterSearch(const std::string& name, Position* position)
 {
     figures.visits[name] = OracleNodeVisits(*position->board);
@@ -159,21 +171,59 @@ void RegisterSearch(const std::string& name, Position* position)
     })->Unit(benchmark::kMicrosecond);
 }
 
-void RegisterLookAhead(const std::string& name, Position* position, int depth, const std::string& pumpMode)
+// The look-ahead as the window ran it before its search was pruned: the whole tree of every
+// move built and scored, the tree the tests hold the window's search to.
+void WholeTreeEfficiency(std::vector<Course>& moves, GameBoard& board, IdleWindowHost& host, int depth)
 {
-    const std::string benchmarkName = "lookahead/" + name + "/" + pumpMode + "/depth" + std::to_string(depth);
+    LookAheadContext context;
+    context.host = &host;
+    context.keepTree = false;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        context.NodeCounter = 0;
+        context.replies.Clear();
+        host.ProcessMessages();
+        board.Reset();
+        board.ReadCells();
+        const CourseNode tree(&moves[i], &board, i < DeepMoveLimit ? depth : 1, &context);
+        moves[i].efficiency = tree.Evaluate();
+    }
+}
+
+std::vector<double> Efficiencies(const std::vector<Course>& moves)
+{
+    std::vector<double> scores;
+    for (const Course& move : moves)
+        scores.push_back(move.efficiency);
+    return scores;
+}
+
+std::string LookAheadName(const std::string& position, const std::string& way, int depth)
+{
+    return "lookahead/" + position + "/" + way + "/depth" + std::to_string(depth);
+}
+
+void RegisterLookAhead(const std::string& name, Position* position, int depth, const std::string& way)
+{
+    const std::string benchmarkName = LookAheadName(name, way, depth);
     benchmark::RegisterBenchmark(benchmarkName.c_str(), [=](benchmark::State& state) {
         IdleWindowHost host;
         host.depth = std::to_string(depth);
-        host.throttled = pumpMode == "pump-throttled";
+        std::vector<Course> moves;
+        const double residentBefore = ResetPeak();
         for (auto _ : state) {
             state.PauseTiming();
-            std::vector<Course> moves = position->SortedMoves();
+            moves = position->SortedMoves();
             host.pumps = 0;
             state.ResumeTiming();
-            CalcEfficiency(moves, *position->board, host);
+            if (way == "whole-tree")
+                WholeTreeEfficiency(moves, *position->board, host, depth);
+            else
+                CalcEfficiency(moves, *position->board, host);
         }
         figures.pumps[benchmarkName] = host.pumps;
+        figures.peakMiB[benchmarkName] = PeakMiB();
+        figures.addedMiB[benchmarkName] = PeakMiB() - residentBefore;
+        figures.scores[benchmarkName] = Efficiencies(moves);
     })->Unit(benchmark::kMillisecond)->MinTime(depth == 5 ? 2.0 : 0.5);
 }
 
@@ -212,6 +262,12 @@ std::string Cell(const std::string& benchmarkName, double scale, const char* for
     return text;
 }
 
+// The look-ahead nodes that a benchmark built: every pump but one per move is a node's.
+long long Nodes(const std::string& benchmarkName)
+{
+    return figures.pumps[benchmarkName] - static_cast<long long>(figures.scores[benchmarkName].size());
+}
+
 void PrintSummary()
 {
     std::printf("\nMove search, one search (CPU)   moves   engine us   plain us   plain/engine   node visits   engine ns/visit\n");
@@ -225,13 +281,22 @@ void PrintSummary()
                     both ? std::to_string(figures.cpuSeconds[plain] / engine).substr(0, 5).c_str() : "-", visits,
                     both && visits ? std::to_string(engine * 1e9 / static_cast<double>(visits)).substr(0, 5).c_str() : "-");
     }
-    std::printf("\nLook-ahead, whole calculation (CPU, pump included)   depth 1   depth 3   depth 5   pumps at depth 5\n");
-    for (const char* name : LookAheadPositions) {
-        for (const char* pumpMode : PumpModes) {
-            const std::string prefix = "lookahead/" + std::string(name) + "/" + pumpMode + "/depth";
-            std::printf("  %-9s %-38s %6s ms %6s ms %6s ms %18lld\n", name, pumpMode, Cell(prefix + "1", 1e3, "%.1f").c_str(),
-                        Cell(prefix + "3", 1e3, "%.1f").c_str(), Cell(prefix + "5", 1e3, "%.0f").c_str(),
-                        figures.pumps[prefix + "5"]);
+    std::printf("\nLook-ahead, whole calculation (CPU, pump included): the whole tree of every move, then the "
+                "window's search\n");
+    std::printf("  %-9s %5s %12s %10s %9s %14s %12s %18s %18s %7s\n", "position", "depth", "whole tree", "window",
+                "speed-up", "nodes (tree)", "nodes (win)", "peak, added (tree)", "peak, added (win)", "scores");
+    for (const char* name : PositionNames) {
+        for (int depth : LookAheadDepths) {
+            const std::string tree = LookAheadName(name, "whole-tree", depth), window = LookAheadName(name, "window", depth);
+            const bool both = figures.cpuSeconds.count(tree) && figures.cpuSeconds.count(window);
+            const bool sameScores = figures.scores[tree] == figures.scores[window];
+            std::printf("  %-9s %5d %9s ms %7s ms %9s %14lld %12lld %5.1f, %4.1f MiB %5.1f, %4.1f MiB %7s\n", name, depth,
+                        Cell(tree, 1e3, "%.1f").c_str(), Cell(window, 1e3, "%.1f").c_str(),
+                        both ? std::to_string(figures.cpuSeconds[tree] / figures.cpuSeconds[window]).substr(0, 5).c_str()
+                             : "-",
+                        Nodes(tree), Nodes(window), figures.peakMiB[tree], figures.addedMiB[tree],
+                        figures.peakMiB[window], figures.addedMiB[window],
+                        both ? (sameScores ? "same" : "DIFFER") : "-");
         }
     }
     std::printf("\nIdle queue pump: %s ns per call\n", Cell("pump/idle", 1e9, "%.0f").c_str());
@@ -285,10 +350,10 @@ int main(int argc, char** argv)
         positions[name] = std::make_unique<Position>(positionsDir + "/" + name + ".txt", dict);
         RegisterSearch(name, positions[name].get());
     }
-    for (const char* name : LookAheadPositions) {
-        for (const char* pumpMode : PumpModes) {
-            for (int depth : LookAheadDepths)
-                RegisterLookAhead(name, positions[name].get(), depth, pumpMode);
+    for (const char* name : PositionNames) {
+        for (int depth : LookAheadDepths) {
+            for (const char* way : LookAheadWays)
+                RegisterLookAhead(name, positions[name].get(), depth, way);
         }
     }
     RegisterDictionaryLoad(dictPath);

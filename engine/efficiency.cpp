@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/course_node.h"
+#include "engine/pruned_lookahead.h"
 #include "platform/str_to_int.h"
 
 namespace {
@@ -33,11 +34,10 @@ void PutUserPositionBack(GameBoard& board, const std::set<std::string>& exclusio
     board.SetExcluded(exclusions);
 }
 
-// Builds the move's tree on board and scores it.
+// The score of the move's tree on board, searched only where it can change the score.
 double ScoreMove(const Course& move, GameBoard& board, int depth, LookAheadContext& context)
 {
-    const CourseNode tree(&move, &board, depth, &context);
-    return tree.Evaluate();
+    return LookAheadScore(move, board, depth, context);
 }
 
 // A stop empties the bar whatever was set after the stop button's own reset: the depth read

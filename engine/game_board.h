@@ -1,5 +1,6 @@
 #pragma once
 // The engine's copy of a board: the letters of the cells inside a ring of border cells.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     // Appends the first count moves that FindMoves followed by SortCourses would give: the
     // longest first, equally long ones in the order of the search.
     void FindLongestMoves(std::vector<Course>* output, size_t count);
+    // The length of the longest move of the current position, 0 when there is none. The search
+    // stops at the first move at least enough letters long and gives its length.
+    size_t LongestMoveLength(size_t enough = SIZE_MAX);
     // The grid's code at (row, col); the border ring always reads as BorderCell, whatever the
     // grid holds there, so nothing that steps from cell to cell ever passes it.
     char CellCode(int row, int col) const;

@@ -90,6 +90,22 @@ private:
     std::vector<PathCell> cells_;
 };
 
+// Only the length of the longest move; once a move at least enough letters long is found,
+// nothing more is wanted (the caller only needs to know that one exists).
+class LongestLength {
+public:
+    explicit LongestLength(size_t enough) : enough_(enough) {}
+
+    size_t ShortestWanted() const { return longest_ >= enough_ ? SIZE_MAX : longest_ + 1; }
+    void Add(int, int, char, const std::vector<PathCell>& path) { longest_ = std::max(longest_, path.size()); }
+
+    size_t Longest() const { return longest_; }
+
+private:
+    size_t enough_;
+    size_t longest_ = 0;
+};
+
 // The nodes that the letters of the path reach: sets_[begin, end), or, for the path that ends
 // at the candidate cell, every child of one node (the letters before the candidate cell reach
 // exactly one node, and any letter may stand in it).
@@ -339,4 +355,11 @@ void GameBoard::FindLongestMoves(std::vector<Course>* output, size_t count)
     LongestFirst sink(count);
     Search(*this, sink);
     sink.AppendTo(*output);
+}
+
+size_t GameBoard::LongestMoveLength(size_t enough)
+{
+    LongestLength sink(enough);
+    Search(*this, sink);
+    return sink.Longest();
 }

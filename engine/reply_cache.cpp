@@ -19,6 +19,17 @@ std::vector<Course> ReplyCache::LongestMoves(GameBoard& board, size_t count)
     return moves;
 }
 
+size_t ReplyCache::LongestMoveLength(GameBoard& board, size_t enough)
+{
+    MakeKey(board, 0);
+    KnownLength& known = longest_[key_];
+    if (known.exact || known.length >= enough)
+        return known.length;
+    known.length = board.LongestMoveLength(enough);
+    known.exact = known.length < enough;
+    return known.length;
+}
+
 // The count, every grid byte, and the excluded words as a sorted list of their end nodes.
 void ReplyCache::MakeKey(const GameBoard& board, size_t count)
 {

@@ -16,7 +16,14 @@ public:
     // The first count moves of the length order at the board's position
     // (GameBoard::FindLongestMoves), searched once per position.
     std::vector<Course> LongestMoves(GameBoard& board, size_t count);
-    void Clear() { replies_.clear(); }
+    // The length of the longest move at the board's position (GameBoard::LongestMoveLength),
+    // searched again only when an earlier search there stopped short of enough letters.
+    size_t LongestMoveLength(GameBoard& board, size_t enough);
+    void Clear()
+    {
+        replies_.clear();
+        longest_.clear();
+    }
 
 private:
     // A position's moves packed into bytes, a fraction of what the moves themselves take
@@ -31,7 +38,15 @@ private:
     void Pack(const std::vector<Course>& moves, PackedMoves& packed);
     static std::vector<Course> Unpack(const PackedMoves& packed);
 
+    // What a search told about the longest move: its length, or, when the search stopped at the
+    // first move long enough, that length as a least.
+    struct KnownLength {
+        size_t length = 0;
+        bool exact = false;
+    };
+
     std::unordered_map<std::string, PackedMoves> replies_;
+    std::unordered_map<std::string, KnownLength> longest_;
     std::string key_;
     std::vector<Symbol*> excluded_;
     PackedMoves packing_;   // reused while a position's moves are packed

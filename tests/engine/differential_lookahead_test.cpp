@@ -1,5 +1,6 @@
-// The look-ahead against a plain one written over the plain search, on generated positions:
-// the same replies followed at every node, and the same efficiency for every move.
+// The look-ahead against a plain one written over the plain search and against the whole tree,
+// on generated positions: the same replies followed at every node, and the same efficiency for
+// every move.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,46 @@ std::vector<Course> LengthOrderedMoves(GameBoard& board)
     return found;
 }
 
+// Every stride-th move scored as the window scored it before the search was pruned: the whole
+// tree of the move built and evaluated.
+std::vector<double> TreeEfficiencies(GameBoard& board, const std::vector<Course>& found,
+                                     const std::set<std::string>& exclusions, int depth, size_t stride = 1)
+{
+    FakeEfficiencyHost host;
+    std::vector<double> scores;
+    for (size_t i = 0; i < found.size(); i += stride) {
+        PutUserPositionBack(board, exclusions);
+        LookAheadContext context;
+        context.host = &host;
+        context.keepTree = false;
+        const CourseNode tree(&found[i], &board, i < DeepMoveLimit ? depth : 1, &context);
+        scores.push_back(tree.Evaluate());
+    }
+    return scores;
+}
+
+std::vector<double> EveryNth(const std::vector<double>& scores, size_t stride)
+{
+    std::vector<double> kept;
+    for (size_t i = 0; i < scores.size(); i += stride)
+        kept.push_back(scores[i]);
+    return kept;
+}
+
+// The engine's look-ahead over every move, as the window runs it.
+std::vector<double> EngineEfficiencies(GameBoard& board, std::vector<Course> found,
+                                       const std::set<std::string>& exclusions, int depth)
+{
+    FakeEfficiencyHost host;
+    host.excludeItems.assign(exclusions.begin(), exclusions.end());
+    host.depthText = std::to_string(depth);
+    EXPECT_EQ(CalcEfficiency(found, board, host), EfficiencyOutcome::Listed);
+    std::vector<double> scores;
+    for (const Course& move : found)
+        scores.push_back(move.efficiency);
+    return scores;
+}
+
 std::vector<double> PlainEfficiencies(GameBoard& board, const std::vector<Course>& found,
                                       const std::set<std::string>& exclusions, int depth)
 {
@@ -93,31 +134,31 @@ std::vector<double> PlainEfficiencies(GameBoard& board, const std::vector<Course
 
 }  // namespace
 
-TEST(DifferentialLookAhead, TheEngineScoresEveryMoveAsThePlainLookAheadDoes)
+// Every depth from 0 to 5: the window's search, which cuts replies that cannot change a score,
+// against the whole tree; up to depth 2 the tree against the plain look-ahead as well. A tree
+// of depth 4 or 5 can have tens of thousands of nodes, so there only every fourth move's is built.
+TEST(DifferentialLookAhead, TheEngineScoresEveryMoveAsTheWholeTreeDoes)
 {
     int casesWithMoves = 0;
-    for (unsigned seed = 1; seed <= 100; ++seed) {
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        const int depth = static_cast<int>(seed % 6);
+        const size_t stride = depth >= 4 ? 4 : 1;
         const GeneratedCase generated(seed, 5);
-        const int depth = static_cast<int>(seed % 3);
         Dictionary dict;
         const auto position = generated.MakeBoard(dict);
         GameBoard& board = *position->board;
-        std::vector<Course> found = LengthOrderedMoves(board);
+        const std::vector<Course> found = LengthOrderedMoves(board);
         const std::set<std::string>& exclusions = generated.Excluded();
-        const std::vector<double> expected = PlainEfficiencies(board, found, exclusions, depth);
+        const std::vector<double> expected = TreeEfficiencies(board, found, exclusions, depth, stride);
+        if (depth <= 2) {
+            ASSERT_EQ(expected, PlainEfficiencies(board, found, exclusions, depth)) << "seed " << seed;
+        }
 
-        FakeEfficiencyHost host;
-        host.excludeItems.assign(exclusions.begin(), exclusions.end());
-        host.depthText = std::to_string(depth);
-        ASSERT_EQ(CalcEfficiency(found, board, host), EfficiencyOutcome::Listed);
-
-        std::vector<double> scores;
-        for (const Course& move : found)
-            scores.push_back(move.efficiency);
-        ASSERT_EQ(scores, expected) << "seed " << seed << ", depth " << depth << "\n" << generated.Describe();
+        ASSERT_EQ(EveryNth(EngineEfficiencies(board, found, exclusions, depth), stride), expected)
+            << "seed " << seed << ", depth " << depth << "\n" << generated.Describe();
         casesWithMoves += !found.empty();
     }
-    EXPECT_GT(casesWithMoves, 50);
+    EXPECT_GT(casesWithMoves, 60);
 }
 
 // Three levels of replies: one position is then reached along several lines (two replies
@@ -169,4 +210,82 @@ TEST(DifferentialLookAhead, EveryNodeFollowsTheRepliesThatThePlainLookAheadFollo
         }
     }
     EXPECT_GT(nodesCompared, 20000) << nodesCompared;
+}
+
+namespace {
+
+// A 16 x 16 board where a reply can score below NoEfficiency, which the tree then counts as no
+// reply at all. A snake of letters runs along the odd rows, joined at alternate ends, with
+// "#" everywhere else; its cell after the letters, h, is empty, and so is the cell after h, e,
+// which touches no letter while h is empty. The dictionary holds Ю, Я and one long word: the
+// snake's letters, Ю at h, Ж at e. One more empty cell, x, lies between the first two rows.
+//
+// Я at x leaves a single reply, Ю at h, after which the long word is the only reply: Ю at h
+// scores 1 minus the long word's length. With 102 letters that is -101: the tree counts it as
+// none, and Я at x scores its own length, 1 (a plain negamax would give 102).
+struct LongWordBoard {
+    explicit LongWordBoard(int wordLength)
+    {
+        std::vector<std::string> rows(16, std::string(16, '#'));
+        const std::string letters = Cp("АБВГДЕ");
+        std::string word;
+        const int snakeLetters = wordLength - 2;
+        for (int step = 0; step < wordLength; ++step) {
+            const auto [row, col] = SnakeCell(step);
+            char& cell = rows[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
+            cell = step < snakeLetters ? letters[static_cast<size_t>(step) % letters.size()] : '.';
+            word += step < snakeLetters ? cell : Cp(step == snakeLetters ? "Ю" : "Ж")[0];
+        }
+        rows[1][7] = '.';   // x, at (2, 8)
+        dict.AddWord(word);
+        AddWords(dict, {"Ю", "Я"});
+        for (std::string& row : rows)
+            row = Cp1251ToUtf8(row);
+        position = std::make_unique<TestBoard>(dict, std::vector<std::string_view>(rows.begin(), rows.end()));
+    }
+
+    // Step j of the snake: row 1 left to right, a cell of row 2 at the right end, row 3 right
+    // to left, a cell of row 4 at the left end, and so on.
+    static PathCell SnakeCell(int step)
+    {
+        constexpr int Side = 16;
+        const int pair = step / (Side + 1);
+        const int along = step % (Side + 1);
+        const int row = 2 * pair + 1;
+        const bool rightward = pair % 2 == 0;
+        if (along == Side)
+            return {row + 1, rightward ? Side : 1};
+        return {row, rightward ? along + 1 : Side - along};
+    }
+
+    Dictionary dict;
+    std::unique_ptr<TestBoard> position;
+};
+
+}  // namespace
+
+TEST(DifferentialLookAhead, ARuleOfTheTreeThatOnlyVeryLongWordsReachIsKept)
+{
+    const struct {
+        int wordLength;
+        int depth;
+        double yaAtX;   // the score of Я at x
+    } cases[] = {{102, 1, 0}, {102, 2, 1}, {102, 3, 1}, {102, 5, 1},
+                 {99, 2, 1 - (1 - 99)}, {99, 3, 1 - (1 - 99)}, {99, 5, 1 - (1 - 99)}};
+    for (const auto& c : cases) {
+        LongWordBoard longWord(c.wordLength);
+        GameBoard& board = *longWord.position->board;
+        const std::vector<Course> found = LengthOrderedMoves(board);
+        ASSERT_EQ(found.size(), 4u);
+        const std::vector<double> scores = EngineEfficiencies(board, found, {}, c.depth);
+
+        EXPECT_EQ(scores, TreeEfficiencies(board, found, {}, c.depth))
+            << c.wordLength << " letters, depth " << c.depth;
+        const auto yaAtX = std::find_if(found.begin(), found.end(), [](const Course& move) {
+            return move.row == 2 && move.col == 8 && move.letter == Cp("Я")[0];
+        });
+        ASSERT_NE(yaAtX, found.end());
+        EXPECT_EQ(scores[static_cast<size_t>(yaAtX - found.begin())], c.yaAtX)
+            << c.wordLength << " letters, depth " << c.depth;
+    }
 }

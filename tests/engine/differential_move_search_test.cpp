@@ -59,8 +59,19 @@ TEST(DifferentialMoveSearch, TheEngineFindsWhatThePlainSearchFinds)
         std::vector<Course> longest(1);
         longestBoard->board->FindLongestMoves(&longest, count);
         std::stable_sort(oracleMoves.begin() + 1, oracleMoves.end());
+        const size_t longestLength = oracleMoves.size() > 1 ? oracleMoves[1].path.size() : 0;
         oracleMoves.resize(std::min(oracleMoves.size(), count + 1));
         ASSERT_TRUE(SameMoves(longest, oracleMoves, generated, grid)) << "seed " << seed << ", first " << count;
+
+        // The length of the longest move; asked for enough letters, any move at least that long.
+        for (const size_t enough : {size_t{1}, size_t{3}, SIZE_MAX}) {
+            Dictionary lengthDict;
+            const size_t length = generated.MakeBoard(lengthDict)->board->LongestMoveLength(enough);
+            if (longestLength < enough)
+                ASSERT_EQ(length, longestLength) << "seed " << seed << ", enough " << enough;
+            else
+                ASSERT_TRUE(length >= enough && length <= longestLength) << "seed " << seed << ", enough " << enough;
+        }
     }
     // The generator must give the search something to find in most cases.
     EXPECT_GT(casesWithMoves, static_cast<int>(CaseCount) / 2);

@@ -171,12 +171,11 @@ TEST(CalcEfficiency, AStopDuringTheFifthMoveListsNothing)
     // Pumps of the fifth move: the top-level one, the top node's, then its first reply's.
     run.AtPump(4, 3, [](FakeEfficiencyHost& host) { host.running = false; });
 
-    EXPECT_EQ(run.Run("1"), EfficiencyOutcome::Stopped);
+    EXPECT_EQ(run.Run("2"), EfficiencyOutcome::Stopped);
 
     // Moves 1 to 4 keep their scores; the fifth is its length minus empty replies.
     std::vector<double> expected(20, NoEfficiency);
-    std::fill(expected.begin(), expected.begin() + 4, 0);
-    expected[4] = 1;
+    std::fill(expected.begin(), expected.begin() + 5, 1);
     EXPECT_EQ(run.Efficiencies(), expected);
     EXPECT_EQ(run.host.listings, 0);
     EXPECT_EQ(run.host.progress.back(), "pos 0");
@@ -200,11 +199,32 @@ TEST(CalcEfficiency, AStopAtTheStartOfAMoveEmptiesTheBar)
 TEST(CalcEfficiency, AStopDuringTheLastMoveListsNothing)
 {
     LookAhead run = TwentyMoves();
-    run.AtPump(19, 3, [](FakeEfficiencyHost& host) { host.running = false; });
+    // The last move is scored one level deep: its node finds the flag cleared at its own pump.
+    run.AtPump(19, 2, [](FakeEfficiencyHost& host) { host.running = false; });
 
     EXPECT_EQ(run.Run("1"), EfficiencyOutcome::Stopped);
     EXPECT_EQ(run.host.listings, 0);
-    EXPECT_EQ(run.found.back().efficiency, 1);   // the partial score stays, unlisted
+    EXPECT_EQ(run.found.back().efficiency, 0);   // the empty node's score stays, unlisted
+}
+
+TEST(CalcEfficiency, AStopDeepInsideAMovesSearchEndsItAtOnceAndListsNothing)
+{
+    LookAhead run = TwentyMoves();
+    int pumpsAtStop = 0;
+    run.AtPump(2, 10, [&](FakeEfficiencyHost& host) {
+        host.running = false;
+        pumpsAtStop = host.pumps;
+    });
+
+    EXPECT_EQ(run.Run("5"), EfficiencyOutcome::Stopped);
+
+    EXPECT_EQ(run.host.listings, 0);
+    const std::vector<double> scores = run.Efficiencies();
+    EXPECT_EQ(std::vector<double>(scores.begin(), scores.begin() + 2), (std::vector<double>{1, 1}));
+    EXPECT_EQ(std::vector<double>(scores.begin() + 3, scores.end()), std::vector<double>(17, NoEfficiency));
+    // Each node still open above the stop meets its remaining replies, which stop at once:
+    // at most eleven at each of the five levels.
+    EXPECT_LE(run.host.pumps - pumpsAtStop, 5 * 11);
 }
 
 TEST(CalcEfficiency, ABadDepthIsReportedBeforeAnythingIsScored)

@@ -39,3 +39,17 @@ TEST(ReplyCache, APositionIsItsGridAndItsSetOfExcludedWords)
     cache.Clear();
     EXPECT_EQ(cached(), fresh());
 }
+
+// A search asked for enough letters stops at the first move that long; the length it gives is
+// kept as a least, and a question that needs more searches again.
+TEST(ReplyCache, ALengthFromASearchStoppedShortIsNotTakenAsTheLongest)
+{
+    Dictionary dict;
+    AddWords(dict, {"Я", "КОТ"});
+    TestBoard position(dict, {"...", "...", "КО."});
+    ReplyCache cache;
+
+    EXPECT_EQ(cache.LongestMoveLength(*position.board, 1), 1u);   // Я at (2, 1) comes first
+    EXPECT_EQ(cache.LongestMoveLength(*position.board, 2), 3u);
+    EXPECT_EQ(cache.LongestMoveLength(*position.board, SIZE_MAX), 3u);
+}
