@@ -219,6 +219,7 @@ TEST(CalcEfficiency, AStopDeepInsideAMovesSearchEndsItAtOnceAndListsNothing)
     EXPECT_EQ(run.Run("5"), EfficiencyOutcome::Stopped);
 
     EXPECT_EQ(run.host.listings, 0);
+    EXPECT_EQ(run.host.progress.back(), "pos 0");
     const std::vector<double> scores = run.Efficiencies();
     EXPECT_EQ(std::vector<double>(scores.begin(), scores.begin() + 2), (std::vector<double>{1, 1}));
     EXPECT_EQ(std::vector<double>(scores.begin() + 3, scores.end()), std::vector<double>(17, NoEfficiency));
