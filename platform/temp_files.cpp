@@ -52,10 +52,13 @@ pid_t TempFileOwner(std::string_view name, std::string_view targetName) {
 
 void RemoveLeftoverTempFilesBeside(const std::string& target) {
     const std::string targetName = NameOf(target);
+    // A folder that cannot be read, or stops being readable midway, leaves the rest alone: the
+    // clean-up never stands in the way of the start.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
-        const std::string path = entry.path().string();
-        const pid_t owner = TempFileOwner(entry.path().filename().string(), targetName);
+    for (std::filesystem::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string path = entry->path().string();
+        const pid_t owner = TempFileOwner(entry->path().filename().string(), targetName);
         struct stat info {};
         if (owner <= 0 || ProcessRuns(owner)) continue;
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
