@@ -34,12 +34,6 @@ void PutUserPositionBack(GameBoard& board, const std::set<std::string>& exclusio
     board.SetExcluded(exclusions);
 }
 
-// The score of the move's tree on board, searched only where it can change the score.
-double ScoreMove(const Course& move, GameBoard& board, int depth, LookAheadContext& context)
-{
-    return LookAheadScore(move, board, depth, context);
-}
-
 // A stop empties the bar whatever was set after the stop button's own reset: the depth read
 // in the same pass sets the maximum again, and the bar would go back to the move's position.
 EfficiencyOutcome Stopped(EfficiencyHost& host)
@@ -79,7 +73,7 @@ EfficiencyOutcome CalcEfficiency(std::vector<Course>& found, GameBoard& board, E
             host.SetProgressMax(DeepMoveLimit);
 
         const int moveDepth = i < static_cast<size_t>(DeepMoveLimit) ? *depth : 1;
-        found[i].efficiency = ScoreMove(found[i], board, moveDepth, context);
+        found[i].efficiency = LookAheadScore(found[i], board, moveDepth, context);
     }
     // A stop during the last move leaves that move with the score of a partial tree, which
     // must not be listed as if it were complete.

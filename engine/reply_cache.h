@@ -38,8 +38,8 @@ private:
     void Pack(const std::vector<Course>& moves, PackedMoves& packed);
     static std::vector<Course> Unpack(const PackedMoves& packed);
 
-    // What a search told about the longest move: its length, or, when the search stopped at the
-    // first move long enough, that length as a least.
+    // What a search told about the longest move: its exact length, or, when the search stopped
+    // at the first move long enough, a length that the longest move reaches at least.
     struct KnownLength {
         size_t length = 0;
         bool exact = false;

@@ -24,11 +24,6 @@ bool ParseDigits(std::string_view text, Number& value) {
 
 bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
-std::string NameOf(const std::string& path) {
-    const std::size_t lastSeparator = path.find_last_of('/');
-    return lastSeparator == std::string::npos ? path : path.substr(lastSeparator + 1);
-}
-
 }  // namespace
 
 std::string TempFileName(const std::string& target, pid_t pid, unsigned counter) {
@@ -51,7 +46,7 @@ pid_t TempFileOwner(std::string_view name, std::string_view targetName) {
 }
 
 void RemoveLeftoverTempFilesBeside(const std::string& target) {
-    const std::string targetName = NameOf(target);
+    const std::string targetName = std::filesystem::path(target).filename().string();
     // A folder that cannot be read, or stops being readable midway, leaves the rest alone: the
     // clean-up never stands in the way of the start.
     std::error_code error;

@@ -6,10 +6,20 @@
 #include "platform/text_routines.h"
 #include "ui/qt_text.h"
 
+namespace {
+
+// A typed word as the program keeps it: without blanks at either end, in capitals.
+std::string WordKey(const std::string& text)
+{
+    return AnsiUpperCase(Trim(text));
+}
+
+}   // namespace
+
 bool TypedWordKey(const QString& typed, std::string& key)
 {
     if (!FitsCp1251(typed)) return false;
-    key = AnsiUpperCase(Trim(QStringToCp1251(typed)));
+    key = WordKey(QStringToCp1251(typed));
     return true;
 }
 
@@ -18,7 +28,7 @@ bool TypedWordKeys(const QString& typed, std::vector<std::string>& keys)
     if (!FitsCp1251(typed)) return false;
     std::vector<std::string> words;
     for (const std::string& line : SplitAtControls(QStringToCp1251(typed))) {
-        std::string key = AnsiUpperCase(Trim(line));
+        std::string key = WordKey(line);
         if (!key.empty()) words.push_back(std::move(key));
     }
     keys = std::move(words);
