@@ -65,12 +65,16 @@ void GameBoard::SetCandidates() {
             if (grid[r][c] != EmptyCell) {
                 continue;
             }
-            if (IsLetter(CellCode(r + 1, c)) || IsLetter(CellCode(r - 1, c)) ||
-                IsLetter(CellCode(r, c + 1)) || IsLetter(CellCode(r, c - 1))) {
+            if (TouchesLetter(r, c)) {
                 grid[r][c] = CandidateCell;
             }
         }
     }
+}
+
+bool GameBoard::TouchesLetter(int row, int col) const {
+    return IsLetter(CellCode(row + 1, col)) || IsLetter(CellCode(row - 1, col)) || IsLetter(CellCode(row, col + 1)) ||
+           IsLetter(CellCode(row, col - 1));
 }
 
 void GameBoard::ClearCandidates() {

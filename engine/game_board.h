@@ -43,6 +43,8 @@ public:
     // The grid's code at (row, col); the border ring always reads as BorderCell, whatever the
     // grid holds there, so nothing that steps from cell to cell ever passes it.
     char CellCode(int row, int col) const;
+    // Whether a cell next to (row, col) holds a letter.
+    bool TouchesLetter(int row, int col) const;
 
     Grid grid;
     std::vector<Symbol*> excluded;

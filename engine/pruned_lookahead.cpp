@@ -102,11 +102,14 @@ private:
 
     // The length of the longest of the other replies that stay playable once reply is played:
     // those on another cell whose word differs (their letters and their cell are untouched,
-    // and only reply's word joins the excluded ones). 0 when there is none among them.
+    // and only reply's word joins the excluded ones), on a cell that touches a letter. A "*"
+    // typed into a cell made it a candidate for the first search alone, which left it empty:
+    // if no letter touches it, the next search does not look there. 0 when there is none.
     Score PlayableAfter(const Course& reply, const std::vector<Course>& replies) const
     {
         for (const Course& other : replies) {
-            if ((other.row != reply.row || other.col != reply.col) && !SameWord(other, reply))
+            if ((other.row != reply.row || other.col != reply.col) && !SameWord(other, reply) &&
+                board_.TouchesLetter(other.row, other.col))
                 return static_cast<Score>(other.path.size());
         }
         return 0;

@@ -161,6 +161,113 @@ TEST(DifferentialLookAhead, TheEngineScoresEveryMoveAsTheWholeTreeDoes)
     EXPECT_GT(casesWithMoves, 60);
 }
 
+// A "*" typed into a cell makes it a candidate for the first search only; that search leaves it
+// an empty cell, which touches no letter here. A reply there is no reply one level further down.
+TEST(DifferentialLookAhead, ATypedCandidateThatTouchesNoLetterIsNoReplyFurtherDown)
+{
+    Dictionary dict;
+    AddWords(dict, {"АД", "Б", "В", "Г"});
+    TestBoard position(dict, {"*##", "#А.", "#.#"});
+    GameBoard& board = *position.board;
+    const std::vector<Course> found = LengthOrderedMoves(board);
+    ASSERT_EQ(found.size(), 11u);
+    ASSERT_EQ(found[0].path.size(), 2u);
+    ASSERT_EQ(found[1].path.size(), 2u);
+
+    const std::vector<double> scores = EngineEfficiencies(board, found, {}, 2);
+    EXPECT_EQ(scores, TreeEfficiencies(board, found, {}, 2));
+    EXPECT_EQ(scores[0], 1);
+    EXPECT_EQ(scores[1], 1);
+}
+
+// Small positions with typed cell codes: 3 x 3 and 4 x 4 boards, each cell a letter, a typed
+// "*", a typed "#" or empty, and a short list of short words over four letters, one-letter words
+// among them, so that a typed "*" touching no letter often has moves of its own.
+class TypedCodesCase {
+public:
+    explicit TypedCodesCase(unsigned seed) : random_(seed)
+    {
+        const std::string letters = Cp("АБВГ");
+        const int size = Between(3, 4);
+        for (int r = 0; r < size; ++r) {
+            std::string row;
+            for (int c = 0; c < size; ++c) {
+                const int roll = Between(1, 100);
+                row += roll <= 45 ? letters[static_cast<size_t>(Between(0, 3))] : roll <= 55 ? '*' : roll <= 65 ? '#' : '.';
+            }
+            rows.push_back(row);
+        }
+        IsolateATypedCandidate(size);
+        for (std::string& row : rows)
+            row = Cp1251ToUtf8(row);
+        for (int i = Between(3, 9); i > 0; --i) {
+            std::string word;
+            for (int length = i <= 2 ? 1 : Between(1, 3); length > 0; --length)
+                word += letters[static_cast<size_t>(Between(0, 3))];
+            words.push_back(word);
+        }
+    }
+
+    std::string Describe() const
+    {
+        std::string text = "words:";
+        for (const std::string& word : words)
+            text += " " + Cp1251ToUtf8(word);
+        for (const std::string& row : rows)
+            text += "\n" + row;
+        return text;
+    }
+
+    std::vector<std::string> rows;   // UTF-8, "." empty
+    std::vector<std::string> words;  // Windows-1251
+
+private:
+    // A "*" whose neighbours hold no letter: a candidate for the user's search only.
+    void IsolateATypedCandidate(int size)
+    {
+        const int row = Between(0, size - 1);
+        const int col = Between(0, size - 1);
+        rows[static_cast<size_t>(row)][static_cast<size_t>(col)] = '*';
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& step : steps) {
+            const int r = row + step[0];
+            const int c = col + step[1];
+            if (r >= 0 && c >= 0 && r < size && c < size)
+                rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = Between(0, 1) ? '#' : '.';
+        }
+    }
+
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    std::mt19937 random_;
+};
+
+// Every depth; most cases at depth 2, where the replies of the first search, the one that still
+// sees the typed "*", are the ones scored one level deep. Deeper trees cost far more to build.
+TEST(DifferentialLookAhead, TypedCellCodesScoreAsInTheWholeTree)
+{
+    constexpr struct {
+        int depth;
+        unsigned cases;
+    } plan[] = {{0, 100}, {1, 100}, {2, 600}, {3, 150}, {4, 40}, {5, 15}};
+    unsigned seed = 0;
+    for (const auto& [depth, cases] : plan) {
+        int casesWithMoves = 0;
+        for (unsigned i = 0; i < cases; ++i) {
+            const TypedCodesCase generated(++seed);
+            Dictionary dict;
+            for (const std::string& word : generated.words)
+                dict.AddWord(word);
+            TestBoard position(dict, std::vector<std::string_view>(generated.rows.begin(), generated.rows.end()));
+            GameBoard& board = *position.board;
+            const std::vector<Course> found = LengthOrderedMoves(board);
+            ASSERT_EQ(EngineEfficiencies(board, found, {}, depth), TreeEfficiencies(board, found, {}, depth))
+                << "seed " << seed << ", depth " << depth << "\n" << generated.Describe();
+            casesWithMoves += !found.empty();
+        }
+        EXPECT_GT(casesWithMoves, static_cast<int>(cases * 8 / 10)) << "depth " << depth;
+    }
+}
+
 // Three levels of replies: one position is then reached along several lines (two replies
 // played in either order, or one letter put into one cell by different words), and the
 // look-ahead takes the replies of a position met again from what it remembers.
