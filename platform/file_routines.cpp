@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "platform/temp_files.h"
 
@@ -34,15 +36,29 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Creates a file of a fresh name beside the target; the name is returned through tempPath.
-int CreateTempBeside(const std::string& path, std::string& tempPath) {
+std::function<void(const std::string&)>& TempFileCreatedHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+// Creates a file of a fresh name beside the target with the given permissions (less the
+// umask); the name is returned through tempPath.
+int CreateTempBeside(const std::string& path, mode_t mode, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = TempFileName(path, ::getpid(), counter++);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// Gives the new file the owner, group and permissions of the one it replaces. A user who may
+// not give a file away still keeps its group where a member of it; neither refusal is an error.
+// The mode comes last, since a change of owner can clear its set-id bits.
+bool TakeOverOwnerAndMode(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // Makes a finished rename durable; a failure here no longer endangers the content.
@@ -91,7 +107,10 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+    const std::optional<std::string> target = FinalLinkTarget(path);
+    return target && ::unlink(target->c_str()) == 0;
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     // The type is checked on the opened file itself, so nothing swapped in between gets read.
@@ -142,11 +161,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // A file the user made read-only is left alone, although the rename could replace it.
     if (replacing && (!S_ISREG(oldInfo.st_mode) || ::access(target->c_str(), W_OK) != 0)) return false;
 
+    // Until it has the old file's owner and mode, the new one is readable by its maker alone; a
+    // file made anew ends up with the usual permissions anyway.
     std::string tempPath;
-    const int fd = CreateTempBeside(*target, tempPath);
+    const int fd = CreateTempBeside(*target, replacing ? 0600 : 0666, tempPath);
     if (fd < 0) return false;
+    if (TempFileCreatedHook()) TempFileCreatedHook()(tempPath);
     bool written = WriteAll(fd, bytes);
-    if (written && replacing) written = ::fchmod(fd, oldInfo.st_mode & 07777) == 0;
+    if (written && replacing) written = TakeOverOwnerAndMode(fd, oldInfo);
     if (written) written = ::fsync(fd) == 0;
     if (::close(fd) != 0) written = false;
     if (!written || ::rename(tempPath.c_str(), target->c_str()) != 0) {
@@ -156,6 +178,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     SyncFolderOf(*target);
     return true;
 }
+
+void SetTempFileCreatedHook(std::function<void(const std::string&)> hook) { TempFileCreatedHook() = std::move(hook); }
 
 void RemoveLeftoverTempFiles(const std::string& path) {
     RemoveLeftoverTempFilesBeside(path);

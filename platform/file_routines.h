@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ void OverrideExecutableDir(const std::string& dir);
 // True when a regular file stands under that name (symbolic links followed). A folder, a named
 // pipe or a device is no file of the program's.
 bool FileExists(const std::string& path);
+// Removes the file; of a symbolic link, the file at the end of the links goes and the links stay,
+// as a save writes through them.
 bool DeleteFile(const std::string& path);
 
 // The whole file, or nothing when it cannot be opened or read or is not a regular file. Opening
@@ -35,8 +38,12 @@ std::optional<std::string> FinalLinkTarget(const std::string& path);
 // and only then renamed over the old one. A symbolic link is written through: its final target
 // gets the new content and the link stays. Anything there that is not a regular file (a
 // folder, a named pipe, a device) is left alone. On any failure the old file stays as it was
-// and false is returned.
+// and false is returned. The new file gets the owner, group and permissions of the old one where
+// the system allows it, and no one but its maker can open it before then.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Test hook: called with the path of each new file WriteFileAtomically makes, before a byte is
+// written to it; an empty hook removes it.
+void SetTempFileCreatedHook(std::function<void(const std::string&)> hook);
 
 // Removes the temporary files that saves of path left behind when the program was killed
 // halfway (beside path, and beside its link target when it is a link). Only names of the

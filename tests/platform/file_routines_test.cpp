@@ -93,6 +93,24 @@ TEST_F(FileRoutines, FileExistsAndDeleteFile) {
     EXPECT_FALSE(FileExists(path));
 }
 
+// Deleting through a symbolic link removes the file at its end and keeps the links, as a save
+// writes through them: the next save puts the file back where the link points.
+TEST_F(FileRoutines, DeleteFileRemovesTheFileAtTheEndOfTheLinks) {
+    fs::create_directory(folder_ / "data");
+    fs::create_symlink("data/link", PathOf("snapshot.data"));
+    fs::create_symlink("state.ini", PathOf("data/link"));
+    Write(PathOf("data/state.ini"), "x");
+
+    EXPECT_TRUE(DeleteFile(PathOf("snapshot.data")));
+    EXPECT_FALSE(fs::exists(PathOf("data/state.ini")));
+    EXPECT_TRUE(fs::is_symlink(PathOf("snapshot.data")));
+    EXPECT_TRUE(fs::is_symlink(PathOf("data/link")));
+    EXPECT_FALSE(DeleteFile(PathOf("snapshot.data")));   // nothing at the end any more
+
+    ASSERT_TRUE(WriteFileAtomically(PathOf("snapshot.data"), "y"));
+    EXPECT_EQ(ReadWholeFile(PathOf("data/state.ini")), "y");
+}
+
 TEST_F(FileRoutines, ReadWholeFileGivesEveryByteOrNothing) {
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i % 256);
@@ -121,6 +139,50 @@ TEST_F(FileRoutines, WriteFileAtomicallyKeepsThePermissionsOfTheFileItReplaces) 
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ASSERT_TRUE(WriteFileAtomically(path, "new"));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+}
+
+// The new file is its maker's alone from the moment it exists until it takes the old one's mode;
+// a file made anew gets the usual permissions.
+TEST_F(FileRoutines, WriteFileAtomicallyNeverLetsMoreUsersReadThanTheOldFileDid) {
+    const mode_t savedMask = ::umask(022);
+    for (const mode_t oldMode : {0600, 0640, 0644}) {
+        const std::string path = PathOf("dict.txt");
+        Write(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), oldMode), 0);
+        std::vector<mode_t> modesAtCreation;
+        SetTempFileCreatedHook([&](const std::string& tempPath) {
+            struct stat info {};
+            ASSERT_EQ(::stat(tempPath.c_str(), &info), 0);
+            modesAtCreation.push_back(info.st_mode & 07777);
+        });
+        EXPECT_TRUE(WriteFileAtomically(path, "new"));
+        SetTempFileCreatedHook({});
+        EXPECT_EQ(modesAtCreation, std::vector<mode_t>{0600}) << std::oct << oldMode;
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(oldMode)) << std::oct << oldMode;
+    }
+    ASSERT_TRUE(WriteFileAtomically(PathOf("new.txt"), "x"));
+    EXPECT_EQ(fs::status(PathOf("new.txt")).permissions(), fs::perms(0644));
+    ::umask(savedMask);
+}
+
+// Saved by root, another user's file stays that user's, so its owner can save it again.
+TEST_F(FileRoutines, WriteFileAtomicallyKeepsTheOwnerOfTheFileItReplaces) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const uid_t otherUser = 65534;
+    const gid_t otherGroup = 65534;
+    const std::string path = PathOf("dict.txt");
+    Write(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), otherUser, otherGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 02644), 0);   // a set-group-id bit survives the change of owner
+
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, otherUser);
+    EXPECT_EQ(info.st_gid, otherGroup);
+    EXPECT_EQ(info.st_mode & 07777, 02644u);
+    EXPECT_EQ(ReadWholeFile(path), "new");
 }
 
 // A file size limit makes the write fail halfway, after the temporary file was made.

@@ -105,6 +105,7 @@ private slots:
     void exclusionBlanksAcrossARestart();
     void unwritableFileLetsEverySearchRunWithoutMessage();
     void normalCloseDeletesTheFile();
+    void closeKeepsALinkedFileALink();
 };
 
 // A 3 x 3 board with КОТ in its middle row and the exclusions КОТ, ТОК: 28 keys in write order.
@@ -352,6 +353,28 @@ void SnapshotTest::normalCloseDeletesTheFile()
     QVERIFY(program.Form().close());
     QVERIFY(!QFileInfo::exists(program.PathOf("snapshot.data")));
     QVERIFY(!DeleteSnapshot());
+}
+
+// The user's redirection of the state file survives a close: the file at the link's end goes, the
+// link stays, and the next search writes there again.
+void SnapshotTest::closeKeepsALinkedFileALink()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({{"КОТ", "зверь"}});
+    QVERIFY(QDir(program.Dir()).mkdir("state"));
+    QVERIFY(QFile::link("state/saved.ini", program.PathOf("snapshot.data")));
+    const QString target = program.PathOf("state/saved.ini");
+    StartProgram(program);
+    ClickSearch(program.Form());
+    QVERIFY(QFileInfo(target).isFile());
+    QVERIFY(program.Form().close());
+
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(program.PathOf("snapshot.data")).isSymLink());
+    StartProgram(program);
+    ClickSearch(program.Form());
+    QVERIFY(QFileInfo(target).isFile());
+    QVERIFY(QFileInfo(program.PathOf("snapshot.data")).isSymLink());
 }
 
 QTEST_MAIN(SnapshotTest)
