@@ -1,5 +1,5 @@
-// Writes the words of a dictionary file as a plain UTF-8 list, one word per line in the file's
-// order (no descriptions): the list that the straightforward reference build and
+// Writes the words of a dictionary file as a plain UTF-8 list, one word per line in the order of
+// their bytes (no descriptions): the list that the straightforward reference build and
 // `krovena-bench --words` read, to compare loading the stored file with loading plain text.
 //
 //   dump_word_list <dictionary file> > words.txt
