@@ -15,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/course.h"
@@ -106,24 +107,29 @@ std::string ReadInputFile(const std::string& what, const std::string& path) {
     return *std::move(bytes);
 }
 
-std::string ToCp1251(const std::string& utf8, const std::string& where) {
+// where() names the text in the message, made only when the text cannot be converted.
+template <typename Where>
+std::string ToCp1251(std::string_view utf8, const Where& where) {
     try {
         return Utf8ToCp1251(utf8);
     } catch (const EncodingError& error) {
-        throw BadInput(where + ": " + error.what());
+        throw BadInput(where() + ": " + error.what());
     }
 }
+
+std::string LineOf(const std::string& path, size_t lineNumber) { return path + " line " + std::to_string(lineNumber); }
 
 // A UTF-8 list, one word per line: the text before the first blank or tab. Empty words are
 // skipped (the search never produces one).
 void LoadWordList(const std::string& path, Dictionary& dict) {
-    const std::vector<std::string> lines = SplitTextLines(ReadInputFile("word list", path));
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string utf8Word = lines[i].substr(0, lines[i].find_first_of(" \t"));
+    size_t lineNumber = 0;
+    ForEachTextLine(ReadInputFile("word list", path), [&](std::string_view line) {
+        ++lineNumber;
+        const std::string_view utf8Word = line.substr(0, line.find_first_of(" \t"));
         if (!utf8Word.empty()) {
-            dict.AddWord(ToCp1251(utf8Word, path + " line " + std::to_string(i + 1)));
+            dict.AddWord(ToCp1251(utf8Word, [&] { return LineOf(path, lineNumber); }));
         }
-    }
+    });
 }
 
 void LoadDictionary(const BenchOptions& options, Dictionary& dict) {
@@ -148,7 +154,7 @@ std::vector<std::string> ReadBoardRows(const std::string& path) {
                        std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize));
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = ToCp1251(rows[i], path + " line " + std::to_string(i + 1));
+        rows[i] = ToCp1251(rows[i], [&] { return LineOf(path, i + 1); });
         if (static_cast<int>(rows[i].size()) != size) {
             throw BadInput("board " + path + " is not square: line " + std::to_string(i + 1) + " has " +
                            std::to_string(rows[i].size()) + " characters, not " + std::to_string(size));
@@ -160,7 +166,7 @@ std::vector<std::string> ReadBoardRows(const std::string& path) {
 std::set<std::string> ExcludedWords(const std::vector<std::string>& utf8Words) {
     std::set<std::string> words;
     for (const std::string& word : utf8Words) {
-        words.insert(ToCp1251(word, "--exclude '" + word + "'"));
+        words.insert(ToCp1251(word, [&] { return "--exclude '" + word + "'"; }));
     }
     return words;
 }

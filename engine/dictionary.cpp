@@ -1,12 +1,27 @@
 #include "engine/dictionary.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 
 #include "engine/search_index.h"
 
-std::vector<Symbol*>::const_iterator FindChild(const std::vector<Symbol*>& children, char letter) {
-    return std::find_if(children.begin(), children.end(),
-                        [letter](const Symbol* child) { return child->letter == letter; });
+namespace {
+
+constexpr size_t FirstBlockNodes = 1024;
+
+// Nodes are made in place in raw blocks and never destroyed one by one.
+static_assert(std::is_trivially_destructible_v<Symbol>);
+
+}  // namespace
+
+Symbol* FindChild(const ChildList& children, char letter) {
+    for (Symbol* child : children) {
+        if (child->letter == letter) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 void CollectWordEnds(const std::vector<Symbol*>& nodes, const std::vector<Symbol*>& excluded,
@@ -21,6 +36,8 @@ void CollectWordEnds(const std::vector<Symbol*>& nodes, const std::vector<Symbol
 Dictionary::Dictionary() = default;
 Dictionary::~Dictionary() = default;
 
+void Dictionary::FreeBlock::operator()(Symbol* block) const { ::operator delete(block); }
+
 const SearchIndex& Dictionary::Index() {
     if (!index_) {
         index_ = std::make_unique<SearchIndex>(root, NodeCount());
@@ -28,20 +45,29 @@ const SearchIndex& Dictionary::Index() {
     return *index_;
 }
 
+Symbol* Dictionary::NewNode(char letter, Symbol* parent) {
+    if (blockUsed_ == blockSize_) {
+        blockSize_ = blocks_.empty() ? FirstBlockNodes : 2 * blockSize_;
+        blocks_.emplace_back(static_cast<Symbol*>(::operator new(blockSize_ * sizeof(Symbol))));
+        blockUsed_ = 0;
+    }
+    ++nodeCount_;
+    return new (blocks_.back().get() + blockUsed_++) Symbol{letter, false, parent, {}, nullptr};
+}
+
+// A child not found yet is appended at the end of the list: the scan for it has reached the end.
 void Dictionary::AddWord(std::string_view word) {
     index_.reset();
     Symbol* node = &root;
     for (char letter : word) {
-        auto child = FindChild(node->children, letter);
-        if (child != node->children.end()) {
-            node = *child;
-            continue;
+        Symbol** link = &node->children.first;
+        while (*link != nullptr && (*link)->letter != letter) {
+            link = &(*link)->nextSibling;
         }
-        Symbol& created = nodes_.emplace_back();
-        created.letter = letter;
-        created.parent = node;
-        node->children.push_back(&created);
-        node = &created;
+        if (*link == nullptr) {
+            *link = NewNode(letter, node);
+        }
+        node = *link;
     }
     node->endOfWord = true;
 }
@@ -49,11 +75,10 @@ void Dictionary::AddWord(std::string_view word) {
 Symbol* Dictionary::FindWord(std::string_view word) {
     Symbol* node = &root;
     for (char letter : word) {
-        auto child = FindChild(node->children, letter);
-        if (child == node->children.end()) {
+        node = FindChild(node->children, letter);
+        if (node == nullptr) {
             return nullptr;
         }
-        node = *child;
     }
     return node->endOfWord ? node : nullptr;
 }

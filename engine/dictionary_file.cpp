@@ -10,28 +10,42 @@ namespace {
 constexpr char EndOfTextByte = '\x1A';
 
 // Byte i is stored shifted by the low eight bits of i; direction +1 encodes, -1 decodes.
+void ShiftBytesInPlace(std::string& bytes, int direction) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned shift = static_cast<unsigned>(i & 0xFF);
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        bytes[i] = static_cast<char>((byte + static_cast<unsigned>(direction) * shift) & 0xFF);
+    }
+}
+
 std::string ShiftBytes(std::string_view bytes, int direction) {
     std::string shifted(bytes);
-    for (size_t i = 0; i < shifted.size(); ++i) {
-        const unsigned shift = static_cast<unsigned>(i & 0xFF);
-        const auto byte = static_cast<unsigned char>(shifted[i]);
-        shifted[i] = static_cast<char>((byte + static_cast<unsigned>(direction) * shift) & 0xFF);
-    }
+    ShiftBytesInPlace(shifted, direction);
     return shifted;
+}
+
+// Sets the word's description, the last one given winning. The file is written in the map's
+// order, so a word normally goes at the end of the map, where it is put without a search.
+void SetDescription(DescriptionMap& descriptions, std::string_view word, std::string_view description) {
+    if (descriptions.empty() || descriptions.rbegin()->first < word) {
+        descriptions.emplace_hint(descriptions.end(), word, description);
+        return;
+    }
+    descriptions.insert_or_assign(std::string(word), std::string(description));
 }
 
 // The word is the text before the first blank or tab; the description everything after that
 // one separator. A line without one is both word and description.
-void AddEntry(const std::string& line, Dictionary& dict, DescriptionMap& descriptions) {
+void AddEntry(std::string_view line, Dictionary& dict, DescriptionMap& descriptions) {
     const size_t separator = line.find_first_of(" \t");
-    if (separator == std::string::npos) {
+    if (separator == std::string_view::npos) {
         dict.AddWord(line);
-        descriptions[line] = line;
+        SetDescription(descriptions, line, line);
         return;
     }
-    std::string word = line.substr(0, separator);
+    const std::string_view word = line.substr(0, separator);
     dict.AddWord(word);
-    descriptions[std::move(word)] = line.substr(separator + 1);
+    SetDescription(descriptions, word, line.substr(separator + 1));
 }
 
 // A description written on one line: every line break (CR LF or a lone LF) becomes one blank,
@@ -59,9 +73,7 @@ std::string EncodeBytes(std::string_view plain) { return ShiftBytes(plain, +1); 
 std::string DecodeBytes(std::string_view stored) { return ShiftBytes(stored, -1); }
 
 void ParseDictionaryText(std::string_view plain, Dictionary& dict, DescriptionMap& descriptions) {
-    for (const std::string& line : SplitTextLines(plain)) {
-        AddEntry(line, dict, descriptions);
-    }
+    ForEachTextLine(plain, [&](std::string_view line) { AddEntry(line, dict, descriptions); });
 }
 
 std::string FormatDictionaryText(const DescriptionMap& descriptions) {
@@ -80,11 +92,12 @@ std::string FormatDictionaryText(const DescriptionMap& descriptions) {
 }
 
 void LoadDictionaryFile(const std::string& path, Dictionary& dict, DescriptionMap& descriptions) {
-    const std::optional<std::string> stored = ReadWholeFile(path);
-    if (!stored) {
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
         throw DictionaryFileError(path);
     }
-    ParseDictionaryText(DecodeBytes(*stored), dict, descriptions);
+    ShiftBytesInPlace(*bytes, -1);
+    ParseDictionaryText(*bytes, dict, descriptions);
 }
 
 bool StoreDictionaryFile(const std::string& path, const DescriptionMap& descriptions) {

@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Where a child stands among its siblings in the index: masked letters by code, then the others.
-unsigned RankKey(const Symbol* child)
-{
-    return LetterMask::Masked(child->letter) ? static_cast<unsigned char>(child->letter) : 256;
-}
-
-}  // namespace
-
 SearchIndex::SearchIndex(const Symbol& root, size_t nodeCount)
 {
     nodes_.reserve(nodeCount);
@@ -36,36 +26,39 @@ SearchIndex::SearchIndex(const Symbol& root, size_t nodeCount)
         SummariseChildren(id);
 }
 
-// Numbers the node's children after every node numbered so far.
+// Numbers the node's children after every node numbered so far: the masked letters in the
+// order of their codes (a child's place among them is the count of the mask's bits below its own),
+// then the others in the tree's order.
 void SearchIndex::LayOutChildren(NodeId id)
 {
     const Symbol& symbol = *symbols_[id];
-    std::vector<Symbol*>& ranked = ranked_;
-    ranked.assign(symbol.children.begin(), symbol.children.end());
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Symbol* a, const Symbol* b) { return RankKey(a) < RankKey(b); });
-
     Node node;
     node.firstChild = static_cast<NodeId>(symbols_.size());
     node.letter = symbol.letter;
     node.endOfWord = symbol.endOfWord;
-    for (Symbol* child : ranked) {
+    for (const Symbol* child : symbol.children) {
         if (LetterMask::Masked(child->letter)) {
             node.bits |= LetterMask::Bit(child->letter);
         } else {
             node.others = true;
             ++node.otherCount;
         }
-        symbols_.push_back(child);
-        parents_.push_back(id);
     }
     nodes_[id] = node;
-    nodes_.resize(symbols_.size());
+    const size_t end = node.firstChild + CountBits(node.bits) + node.otherCount;
+    nodes_.resize(end);
+    symbols_.resize(end);
+    parents_.resize(end, id);
+    treeOrder_.resize(end);
 
-    treeOrder_.resize(symbols_.size());
-    for (size_t i = 0; i < symbol.children.size(); ++i) {
-        const auto at = std::find(ranked.begin(), ranked.end(), symbol.children[i]) - ranked.begin();
-        treeOrder_[node.firstChild + i] = node.firstChild + static_cast<NodeId>(at);
+    NodeId inTreeOrder = node.firstChild;
+    NodeId nextOther = node.firstChild + CountBits(node.bits);
+    for (Symbol* child : symbol.children) {
+        const NodeId at = LetterMask::Masked(child->letter)
+                              ? node.firstChild + CountBits(node.bits & (LetterMask::Bit(child->letter) - 1))
+                              : nextOther++;
+        symbols_[at] = child;
+        treeOrder_[inTreeOrder++] = at;
     }
 }
 

@@ -116,5 +116,4 @@ private:
     std::vector<NodeId> treeOrder_;              // at a node's firstChild: its children in the tree's order
     std::vector<NodeId> parents_;
     std::vector<Symbol*> symbols_;               // the tree's node: the word's identity
-    std::vector<Symbol*> ranked_;                // while building: one node's children in index order
 };

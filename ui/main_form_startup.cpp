@@ -1,5 +1,5 @@
-// Start-up and shut-down of the main window: the board, the files beside the executable, the
-// dictionary, the board object and the player list, in this order.
+// Start-up and shut-down of the main window: the dictionary, the board, the board object and the
+// player list, in this order.
 #include "ui/main_form.h"
 
 #include "engine/game_board.h"
@@ -14,16 +14,19 @@ constexpr int DefaultBoardSize = 5;
 
 }   // namespace
 
+// The dictionary is read before the board is built, since building the board shows the window:
+// its first paint then shows the program ready, and a missing dictionary ends the program before
+// any window has appeared.
 void TMainForm::FormCreate(QObject* /*Sender*/)
 {
+    AppDir = ExecutableDir();
+    DictPath = AppDir + "dict.txt";
+    LoadDictionary();
     if (!LoadSnapshot()) {
         CurrentBoardSize = DefaultBoardSize;
         FullBoardSize = DefaultBoardSize + 2;
         CreateHelperBoard();
     }
-    AppDir = ExecutableDir();
-    DictPath = AppDir + "dict.txt";
-    LoadDictionary();
     delete HelperBoard;
     HelperBoard = nullptr;
     HelperBoard = new GameBoard(BoardCellsOf(HelperCells), CurrentBoardSize, &Dict);

@@ -20,6 +20,9 @@ inline void AddWords(Dictionary& dict, std::initializer_list<std::string_view> u
     }
 }
 
+// A node's children in the tree's order, as a vector to index.
+inline std::vector<Symbol*> ChildrenOf(const Symbol& node) { return {node.children.begin(), node.children.end()}; }
+
 // A cell control that only holds a text.
 class TextCell : public BoardCell {
 public:

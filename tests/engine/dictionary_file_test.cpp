@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyLineGivesTheEmptyWord", "А\tx\n\nБ\ty", {{"", ""}, {"А", "x"}, {"Б", "y"}}},
         ParseCase{"LeadingSeparatorGivesTheEmptyWord", " ОДИН", {{"", "ОДИН"}}},
         ParseCase{"LastRepeatedWordWins", "А\t1\nА\t2", {{"А", "2"}}},
+        ParseCase{"RepeatedWordWinsAfterOtherWords", "Б\t1\nВ\t2\nБ\t3", {{"Б", "3"}, {"В", "2"}}},
+        ParseCase{"LinesOutOfOrderAreAllKept", "Я\t1\nА\t2\nЯБ\t3\nЯ\t4\nz\t5",
+                  {{"z", "5"}, {"А", "2"}, {"Я", "4"}, {"ЯБ", "3"}}},
         ParseCase{"LoneCarriageReturnStaysInTheLine", "А\tx\ry\r\nБ", {{"А", "x\ry"}, {"Б", "Б"}}},
         ParseCase{"EndOfTextByteEndsReading", "А\tx\x1A\nБ\ty", {{"А", "x"}}},
         ParseCase{"EmptyText", "", {}}),
@@ -76,8 +79,8 @@ TEST(ParseDictionaryText, RepeatedWordIsOneWordOfTheTree) {
     Dictionary dict;
     DescriptionMap map;
     ParseDictionaryText(Cp("КОТ\t1\nКОТ\t2"), dict, map);
-    ASSERT_EQ(dict.root.children.size(), 1u);
-    EXPECT_EQ(dict.root.children[0]->children.size(), 1u);
+    ASSERT_EQ(ChildrenOf(dict.root).size(), 1u);
+    EXPECT_EQ(ChildrenOf(*ChildrenOf(dict.root)[0]).size(), 1u);
 }
 
 struct FormatCase {

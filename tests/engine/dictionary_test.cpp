@@ -39,17 +39,17 @@ TEST(Dictionary, SharedPrefixIsOneBranchWithChildrenInInsertionOrder) {
     AddWords(dict, {"БАК", "БАР"});
 
     ASSERT_EQ(ChildLetters(dict.root), "Б");
-    const Symbol& b = *dict.root.children[0];
+    const Symbol& b = *ChildrenOf(dict.root)[0];
     ASSERT_EQ(ChildLetters(b), "А");
-    const Symbol& ba = *b.children[0];
+    const Symbol& ba = *ChildrenOf(b)[0];
     EXPECT_EQ(ChildLetters(ba), "КР");
     EXPECT_EQ(ba.parent, &b);
     EXPECT_EQ(b.parent, &dict.root);
     EXPECT_EQ(dict.root.parent, nullptr);
 
     EXPECT_EQ(dict.FindWord(Cp("БА")), nullptr);
-    EXPECT_EQ(dict.FindWord(Cp("БАК")), ba.children[0]);
-    EXPECT_EQ(dict.FindWord(Cp("БАР")), ba.children[1]);
+    EXPECT_EQ(dict.FindWord(Cp("БАК")), ChildrenOf(ba)[0]);
+    EXPECT_EQ(dict.FindWord(Cp("БАР")), ChildrenOf(ba)[1]);
     EXPECT_EQ(dict.FindWord(Cp("БАРА")), nullptr);
 }
 
@@ -64,7 +64,7 @@ TEST(Dictionary, PrefixAndRepeatedWordsCreateNoNodes) {
     EXPECT_EQ(CountNodes(dict.root), nodes);
     const Symbol* bar = dict.FindWord(Cp("БАР"));
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->children.size(), 1u);
+    EXPECT_EQ(ChildrenOf(*bar).size(), 1u);
     EXPECT_EQ(dict.FindWord(Cp("БАРАН"))->parent->parent, bar);
 }
 
@@ -100,15 +100,16 @@ TEST(Dictionary, NodesStayPutWhileTheTreeGrows) {
     EXPECT_EQ(dict.FindWord(Cp("ДОМ1999"))->parent->parent->parent->parent, dom);
 }
 
-TEST(FindChild, GivesTheFirstChildWithTheLetterOrTheEnd) {
-    Symbol a{'a', nullptr, {}, false};
-    Symbol b1{'b', nullptr, {}, false};
-    Symbol b2{'b', nullptr, {}, true};
-    const std::vector<Symbol*> children{&a, &b1, &b2};
+TEST(FindChild, GivesTheFirstChildWithTheLetterOrNull) {
+    Symbol b2{'b', true, nullptr, {}, nullptr};
+    Symbol b1{'b', false, nullptr, {}, &b2};
+    Symbol a{'a', false, nullptr, {}, &b1};
+    const ChildList children{&a};
 
-    EXPECT_EQ(FindChild(children, 'b'), children.begin() + 1);
-    EXPECT_EQ(FindChild(children, 'a'), children.begin());
-    EXPECT_EQ(FindChild(children, 'z'), children.end());
+    EXPECT_EQ(FindChild(children, 'b'), &b1);
+    EXPECT_EQ(FindChild(children, 'a'), &a);
+    EXPECT_EQ(FindChild(children, 'z'), nullptr);
+    EXPECT_EQ(FindChild(ChildList{}, 'a'), nullptr);
 }
 
 TEST(CollectWordEnds, AppendsUnexcludedWordEndsInOrderAfterWhatIsThere) {

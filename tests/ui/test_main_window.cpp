@@ -69,6 +69,27 @@ private:
     std::function<void()> raise_;
 };
 
+// What the main window held when it was first shown and first painted: the count of
+// dictionary words, or -1 while that has not happened.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch() { qApp->installEventFilter(this); }
+    ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+
+    int wordsAtShow = -1;
+    int wordsAtPaint = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (MainForm == nullptr || watched != MainForm) return false;
+        const int words = static_cast<int>(MainForm->Descriptions.size());
+        if (event->type() == QEvent::Show && wordsAtShow < 0) wordsAtShow = words;
+        if (event->type() == QEvent::Paint && wordsAtPaint < 0) wordsAtPaint = words;
+        return false;
+    }
+};
+
 }   // namespace
 
 class MainWindowTest : public QObject {
@@ -76,6 +97,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void startsWithDefaultBoardWithoutStateFile();
+    void firstShownAndPaintedWithTheDictionaryLoaded();
     void designedControlsCarryTheirNamesAndTexts();
     void userCannotResizeOrMaximise();
     void onTopKeepsPositionAndSize();
@@ -272,6 +294,17 @@ void MainWindowTest::errorInAnEventHandlerIsShownAndTheLoopGoesOn()
     }
 }
 
+void MainWindowTest::firstShownAndPaintedWithTheDictionaryLoaded()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({{"КОТ", "зверь"}, {"ДОМ", "жилище"}});
+    FirstPaintWatch watch;
+    program.CreateWindows();
+    QCOMPARE(watch.wordsAtShow, 2);
+    QTRY_VERIFY(watch.wordsAtPaint >= 0);
+    QCOMPARE(watch.wordsAtPaint, 2);
+}
+
 // The program entry runs in a child process from a folder without dict.txt. The child is this
 // test program started again: it runs the same entry as the krovena executable, and answers
 // its own message box from a timer, so that nothing waits for a user.
@@ -286,7 +319,7 @@ void MainWindowTest::missingDictionaryEndsTheProgramWithExitCode1()
 
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 1);
-    QVERIFY2(output.contains("BOX over-visible-window Не могу найти или открыть файл : " + folder.PathOf("dict.txt")),
+    QVERIFY2(output.contains("BOX no-window Не могу найти или открыть файл : " + folder.PathOf("dict.txt")),
              qPrintable(output));
     QCOMPARE(output.count("BOX "), 1);
     QVERIFY(QFile::exists(folder.PathOf("snapshot.data")));
