@@ -210,6 +210,7 @@ void TMainForm::CreateBoardTab()
     DeepLevel->setToolTip(QStringLiteral("Глубина расчета эффективности"));
     ProcessAbort = MakeButton(page, "ProcessAbort", QStringLiteral("Стоп"));
     ProcessAbort->setFont(largeFont);
+    ProcessAbort->setAutoDefault(true);   // Enter presses it, as Space does
     UnSelect = MakeButton(page, "UnSelect", QStringLiteral("Убрать выделение хода"));
 
     placements_.insert(placements_.end(), {

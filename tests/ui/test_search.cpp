@@ -56,6 +56,8 @@ private slots:
     void stopInsideAMovesTreeKeepsTheEarlierScores();
     void stopAtTheStartOfAMoveEmptiesTheBar();
     void focusReturnsToSearchWhenTheLookAheadEnds();
+    void keyPressedDuringTheLookAheadStopsIt_data();
+    void keyPressedDuringTheLookAheadStopsIt();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
@@ -374,6 +376,37 @@ void SearchTest::focusReturnsToSearchWhenTheLookAheadEnds()
     QTimer::singleShot(0, [&] { QTest::mouseClick(Cell(1, 1), Qt::LeftButton); });
     Search();
     QCOMPARE(QApplication::focusWidget(), Cell(1, 1));
+}
+
+void SearchTest::keyPressedDuringTheLookAheadStopsIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+// The search started from the keyboard, as the player does after a search: the next key goes
+// to Стоп, the one control that acts during the run, and to nothing behind it.
+void SearchTest::keyPressedDuringTheLookAheadStopsIt()
+{
+    QFETCH(int, key);
+    TMainForm& form = Form();
+    form.DeepLevel->setEditText("5");
+    form.Search->setFocus(Qt::MouseFocusReason);
+    QWidget* focusDuringRun = nullptr;
+    QTimer::singleShot(0, [&] {
+        focusDuringRun = QApplication::focusWidget();
+        PressKey(static_cast<Qt::Key>(key));
+    });
+    QTest::keyClick(form.Search, Qt::Key_Space);
+
+    QCOMPARE(focusDuringRun, form.ProcessAbort);
+    QVERIFY(!form.SearchRunning);
+    QCOMPARE(form.FindList->count(), 0);
+    QVERIFY(!form.OnTop->isChecked());
+    QVERIFY(form.ShowBestMove->isChecked());
+    QCOMPARE(QApplication::focusWidget(), form.Search);
 }
 
 void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
