@@ -27,6 +27,24 @@ const std::vector<DictionaryEntry> Words = {
     {"СКОТ", "домашние животные"}, {"КОТ", "зверь"}, {"ОТ", "предлог"}, {"КОТЫ", "много котов"},
 };
 
+// The number of rows the list showed when it was last painted.
+class PaintedRows : public QObject {
+public:
+    explicit PaintedRows(QListWidget* list) : list_(list) { list->viewport()->installEventFilter(this); }
+    int Last() const { return last_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) last_ = list_->count();
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    int last_ = -1;
+};
+
 QStringList Rows(const QListWidget* list)
 {
     QStringList rows;
@@ -59,6 +77,7 @@ private slots:
     void keyPressedDuringTheLookAheadStopsIt_data();
     void keyPressedDuringTheLookAheadStopsIt();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
+    void oldRowsVanishFromTheScreenWhenTheSearchStarts();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
 private:
@@ -424,6 +443,38 @@ void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
         QVERIFY(Form().Search->isEnabled());
         QVERIFY(!Form().LookAheadRunning());
     }
+}
+
+// The rows of the last search are no answer to the new one: the list is shown empty from the
+// start, while the look-ahead runs and behind the bad-depth message.
+void SearchTest::oldRowsVanishFromTheScreenWhenTheSearchStarts()
+{
+    TMainForm& form = Form();
+    const PaintedRows painted(form.FindList);
+    const auto searchShowingRows = [&] {
+        form.DeepLevel->setEditText("1");
+        Search();
+        QTRY_COMPARE(painted.Last(), 4);
+    };
+
+    searchShowingRows();
+    form.DeepLevel->setEditText("5");
+    int rowsOnScreenDuringRun = -1;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        rowsOnScreenDuringRun = painted.Last();
+        QTest::mouseClick(form.ProcessAbort, Qt::LeftButton);
+    });
+    Search();
+    QCOMPARE(rowsOnScreenDuringRun, 0);
+
+    searchShowingRows();
+    form.DeepLevel->setEditText("abc");
+    int rowsOnScreenBehindMessage = -1;
+    MessageBoxCloser closer([&] { rowsOnScreenBehindMessage = painted.Last(); });
+    Search();
+    QVERIFY(closer.Seen());
+    QCOMPARE(rowsOnScreenBehindMessage, 0);
 }
 
 void SearchTest::closingDuringLookAheadStopsItAndDeletesTheStateFile()
