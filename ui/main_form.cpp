@@ -461,6 +461,7 @@ void TMainForm::showEvent(QShowEvent* event)
         frame.moveCenter(desktop->availableGeometry().center());
         move(frame.topLeft());
     }
+    KeepOnScreen();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -487,7 +488,22 @@ void TMainForm::ApplyOuterSize()
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
     const QSize client(std::max(outerSize_.width() - frame.left() - frame.right(), DesignedClientWidth),
                        outerSize_.height() - frame.top() - frame.bottom());
-    if (client != size() || client != minimumSize()) setFixedSize(client);
+    if (client == size() && client == minimumSize()) return;
+    setFixedSize(client);
+    KeepOnScreen();
+}
+
+// The whole window on the screen's available area: moved up and left as far as it must, and
+// never past the area's top-left corner, which stays visible when the window is the larger.
+void TMainForm::KeepOnScreen()
+{
+    const QScreen* desktop = screen();
+    if (desktop == nullptr || !isVisible()) return;
+    const QRect area = desktop->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left());
+    const int top = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
+    if (QPoint(left, top) != frame.topLeft()) move(left, top);
 }
 
 // The stays-on-top hint goes to the existing native window, so the window is not recreated
