@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 
 #include "engine/game_board.h"
 #include "ui/cell_edit.h"
+#include "ui/link_label.h"
 #include "ui/globals.h"
 #include "ui/list_box.h"
 #include "ui/manual_browser.h"
@@ -121,13 +121,6 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
     page->setObjectName(QString::fromLatin1(name));
     pages->addTab(page, caption);
     return page;
-}
-
-// A link opens as a link does: on the left button released over it (the press that went with
-// it was on the control, which holds the mouse until the release).
-bool IsLeftClickOver(const QWidget& control, const QMouseEvent& release)
-{
-    return release.button() == Qt::LeftButton && control.rect().contains(release.position().toPoint());
 }
 
 }   // namespace
@@ -301,8 +294,10 @@ void TMainForm::CreateAboutTab()
     Browser = Make<ManualBrowser>(page, "Browser");
     AuthorLabel = Make<QLabel>(page, "AuthorLabel");
     AuthorLabel->setText(QStringLiteral("Сайт программы:"));
-    SiteUrl = Make<QLabel>(page, "SiteUrl");
+    auto* siteUrl = Make<LinkLabel>(page, "SiteUrl");
+    SiteUrl = siteUrl;
     SiteUrl->setText(QString::fromUtf8(ProgramSiteUrl));
+    connect(siteUrl, &LinkLabel::Click, this, [this] { SiteUrlClick(SiteUrl); });
     SiteUrl->setCursor(Qt::PointingHandCursor);
     QPalette linkColors = SiteUrl->palette();
     linkColors.setColor(QPalette::WindowText, Qt::blue);
@@ -312,7 +307,8 @@ void TMainForm::CreateAboutTab()
     placements_.insert(placements_.end(), {
         {Browser, {0, 0, 594, 394}, Left | Top | Right | Bottom},
         {AuthorLabel, {6, 398, 100, 18}, Left | Bottom},
-        {SiteUrl, {108, 398, 480, 18}, Left | Right | Bottom},
+        // As wide as its text: the blank beside the text is no part of the link.
+        {SiteUrl, {108, 398, SiteUrl->sizeHint().width(), 18}, Left | Bottom},
     });
 }
 
@@ -408,10 +404,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return !static_cast<QWidget*>(watched)->hasFocus();
     // The list opens: what was typed before does not count as a change made by the choice.
     if (type == QEvent::Show && watched == BoardSize->view()) boardSizeTextChanged_ = false;
-    if (type == QEvent::MouseButtonRelease) {
-        if (watched == DictWord) DictWordClick(DictWord);
-        if (watched == SiteUrl && IsLeftClickOver(*SiteUrl, *static_cast<QMouseEvent*>(event))) SiteUrlClick(SiteUrl);
-    }
+    if (type == QEvent::MouseButtonRelease && watched == DictWord) DictWordClick(DictWord);
     if (watched == SiteUrl && (type == QEvent::Enter || type == QEvent::Leave))
         ShowSiteUrlFont(type == QEvent::Enter);
     return false;

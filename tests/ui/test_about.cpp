@@ -62,6 +62,7 @@ private slots:
     void shippedManualCoversTheProgram();
     void linkOpensItsOwnTextAndShowsItsNormalFontAgain();
     void linkOpensOnlyOnALeftClickReleasedOverIt();
+    void linkOpensOnceFromItsTextOnly();
 
 private:
     std::unique_ptr<KrovenaFixture> program_;
@@ -234,6 +235,23 @@ void AboutTest::linkOpensOnlyOnALeftClickReleasedOverIt()
         QTest::mouseRelease(link, c.button, Qt::NoModifier, c.releasedAt);
         QVERIFY2(recorder_.opened.size() == (c.opens ? 1 : 0), c.what);
     }
+}
+
+// Clicks reach the window where the player makes them: beside the link's text they open
+// nothing, and a double click on the text opens the site once.
+void AboutTest::linkOpensOnceFromItsTextOnly()
+{
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+    const QLabel* link = form.SiteUrl;
+    const int textWidth = link->fontMetrics().horizontalAdvance(link->text());
+    const auto inWindow = [&](int x) { return link->mapTo(&form, QPoint(x, link->height() / 2)); };
+
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(textWidth + 40));
+    QCOMPARE(recorder_.opened.size(), 0);
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(textWidth / 2));
+    QCOMPARE(recorder_.opened.size(), 1);
 }
 
 int main(int argc, char** argv)
