@@ -158,16 +158,20 @@ void TMainForm::CreateControls()
     BodyPages->setObjectName("BodyPages");
     HelpTab = MakePage(BodyPages, "HelpTab", QStringLiteral("Помощник"));
     DictEdit = MakePage(BodyPages, "DictEdit", QStringLiteral("Словарь"));
-    GameSheet = MakePage(BodyPages, "GameSheet", QStringLiteral("Играем с компьютером"));
     About = MakePage(BodyPages, "About", QStringLiteral("Справка"));
-    BodyPages->setTabVisible(BodyPages->indexOf(GameSheet), false);
     BodyPages->setCurrentWidget(HelpTab);
+    // The game tab ("Играем с компьютером") is never shown, so it is no tab at all: a hidden
+    // tab would still be offered to assistive technology, and pressing it there would open it.
+    // Its page stays hidden and keeps the size of the board tab's page.
+    GameSheet = new QWidget(BodyPages);
+    GameSheet->setObjectName("GameSheet");
+    GameSheet->hide();
 
     CreateBoardTab();
     CreateDictionaryTab();
     CreateGameTab();
     CreateAboutTab();
-    for (QWidget* page : {HelpTab, DictEdit, GameSheet, About}) page->installEventFilter(this);
+    for (QWidget* page : {HelpTab, DictEdit, About}) page->installEventFilter(this);
 }
 
 void TMainForm::CreateBoardTab()
@@ -383,8 +387,8 @@ void TMainForm::ConnectHandlers()
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Resize && (watched == HelpTab || watched == DictEdit || watched == GameSheet ||
-                                   watched == About)) {
+    if (type == QEvent::Resize && (watched == HelpTab || watched == DictEdit || watched == About)) {
+        if (watched == HelpTab) GameSheet->resize(HelpTab->size());
         PlaceControls();
         return false;
     }

@@ -125,7 +125,8 @@ void MainWindowTest::startsWithDefaultBoardWithoutStateFile()
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Krovena"));
     QCOMPARE(form.BodyPages->currentWidget(), form.HelpTab);
-    QVERIFY(!form.BodyPages->isTabVisible(form.BodyPages->indexOf(form.GameSheet)));
+    QCOMPARE(form.BodyPages->indexOf(form.GameSheet), -1);   // the game tab is no tab at all
+    QVERIFY(form.GameSheet->isHidden());
     QCOMPARE(form.BodyPages->tabText(form.BodyPages->indexOf(form.About)), QStringLiteral("Справка"));
     QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5x5"));
     QCOMPARE(form.BoardSize->currentIndex(), -1);
