@@ -20,9 +20,10 @@
 #include <algorithm>
 
 #include "engine/game_board.h"
+#include "ui/application.h"
 #include "ui/cell_edit.h"
-#include "ui/link_label.h"
 #include "ui/globals.h"
+#include "ui/link_label.h"
 #include "ui/list_box.h"
 #include "ui/manual_browser.h"
 #include "ui/push_button.h"
@@ -134,7 +135,7 @@ struct TMainForm::Placement {
 TMainForm::TMainForm(QObject* /*owner*/) : QWidget(nullptr)
 {
     setObjectName("MainForm");
-    setWindowTitle("Krovena");
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
     // A fixed single border: system menu, minimize and close boxes, no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -4,13 +4,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <algorithm>
 
 #include "engine/efficiency.h"
+#include "ui/application.h"
 #include "ui/globals.h"
 #include "ui/list_box.h"
 #include "ui/qt_text.h"
@@ -67,8 +67,7 @@ public:
     void ShowFoundWithEfficiency() override { form_.ShowFoundWithEfficiency(); }
     void ReportBadDepth(const std::string& /*depthText*/) override
     {
-        QMessageBox::warning(&form_, form_.windowTitle(),
-                             QStringLiteral("Глубина расчета должна быть целым числом от 0 до 5"));
+        ShowWarning(QStringLiteral("Глубина расчета должна быть целым числом от 0 до 5"));
     }
 
 private:
