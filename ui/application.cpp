@@ -22,7 +22,7 @@ QWidget* MessageBoxOwner()
 
 void ShowBox(QMessageBox::Icon icon, const QString& message)
 {
-    QMessageBox box(icon, QCoreApplication::applicationName(), message,
+    QMessageBox box(icon, QString::fromUtf8(ProgramTitle), message,
                     QMessageBox::Ok, MessageBoxOwner());
     box.exec();
 }
@@ -37,6 +37,11 @@ void ShowException(const QString& message)
 void ShowMessage(const QString& message)
 {
     ShowBox(QMessageBox::NoIcon, message);
+}
+
+void ShowWarning(const QString& message)
+{
+    ShowBox(QMessageBox::Warning, message);
 }
 
 // An encoding error names a character that Windows-1251 cannot hold, so its text is UTF-8.

@@ -20,6 +20,9 @@ private:
     int exitCode_;
 };
 
+// The program's name as its main window and every message box show it.
+inline constexpr const char* ProgramTitle = "Krovena";
+
 // A message box with a stop icon and the error's own text.
 void ShowException(const QString& message);
 // The text of an error as the program shows it: the program's errors carry Windows-1251, an
@@ -27,6 +30,8 @@ void ShowException(const QString& message);
 QString ExceptionMessage(const std::exception& error);
 // A plain message box with the text and an OK button; returns when the user has closed it.
 void ShowMessage(const QString& message);
+// The same with a warning icon, for input the program refuses.
+void ShowWarning(const QString& message);
 
 // Makes a window: the reference is set before the constructor runs, then the constructor and
 // the window's FormCreate (when it has one) run. An error in FormCreate is shown and the

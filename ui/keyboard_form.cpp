@@ -22,7 +22,9 @@ TKeyboardForm::TKeyboardForm(QObject* /*owner*/)
                            Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName("KeyboardForm");
-    setWindowTitle(QString());
+    // No title: an empty one would have the platform put the program's name on the title bar,
+    // so the title is a blank, which shows nothing.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(223, 59);
     // Clicking a letter must leave the board's window active and its focused cell focused.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,8 +20,10 @@
 #include <algorithm>
 
 #include "engine/game_board.h"
+#include "ui/application.h"
 #include "ui/cell_edit.h"
 #include "ui/globals.h"
+#include "ui/link_label.h"
 #include "ui/list_box.h"
 #include "ui/manual_browser.h"
 #include "ui/push_button.h"
@@ -123,13 +124,6 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
     return page;
 }
 
-// A link opens as a link does: on the left button released over it (the press that went with
-// it was on the control, which holds the mouse until the release).
-bool IsLeftClickOver(const QWidget& control, const QMouseEvent& release)
-{
-    return release.button() == Qt::LeftButton && control.rect().contains(release.position().toPoint());
-}
-
 }   // namespace
 
 struct TMainForm::Placement {
@@ -141,7 +135,7 @@ struct TMainForm::Placement {
 TMainForm::TMainForm(QObject* /*owner*/) : QWidget(nullptr)
 {
     setObjectName("MainForm");
-    setWindowTitle("Krovena");
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
     // A fixed single border: system menu, minimize and close boxes, no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -165,16 +159,20 @@ void TMainForm::CreateControls()
     BodyPages->setObjectName("BodyPages");
     HelpTab = MakePage(BodyPages, "HelpTab", QStringLiteral("Помощник"));
     DictEdit = MakePage(BodyPages, "DictEdit", QStringLiteral("Словарь"));
-    GameSheet = MakePage(BodyPages, "GameSheet", QStringLiteral("Играем с компьютером"));
     About = MakePage(BodyPages, "About", QStringLiteral("Справка"));
-    BodyPages->setTabVisible(BodyPages->indexOf(GameSheet), false);
     BodyPages->setCurrentWidget(HelpTab);
+    // The game tab ("Играем с компьютером") is never shown, so it is no tab at all: a hidden
+    // tab would still be offered to assistive technology, and pressing it there would open it.
+    // Its page stays hidden and keeps the size of the board tab's page.
+    GameSheet = new QWidget(BodyPages);
+    GameSheet->setObjectName("GameSheet");
+    GameSheet->hide();
 
     CreateBoardTab();
     CreateDictionaryTab();
     CreateGameTab();
     CreateAboutTab();
-    for (QWidget* page : {HelpTab, DictEdit, GameSheet, About}) page->installEventFilter(this);
+    for (QWidget* page : {HelpTab, DictEdit, About}) page->installEventFilter(this);
 }
 
 void TMainForm::CreateBoardTab()
@@ -210,6 +208,7 @@ void TMainForm::CreateBoardTab()
     DeepLevel->setToolTip(QStringLiteral("Глубина расчета эффективности"));
     ProcessAbort = MakeButton(page, "ProcessAbort", QStringLiteral("Стоп"));
     ProcessAbort->setFont(largeFont);
+    ProcessAbort->setAutoDefault(true);   // Enter presses it, as Space does
     UnSelect = MakeButton(page, "UnSelect", QStringLiteral("Убрать выделение хода"));
 
     placements_.insert(placements_.end(), {
@@ -300,8 +299,10 @@ void TMainForm::CreateAboutTab()
     Browser = Make<ManualBrowser>(page, "Browser");
     AuthorLabel = Make<QLabel>(page, "AuthorLabel");
     AuthorLabel->setText(QStringLiteral("Сайт программы:"));
-    SiteUrl = Make<QLabel>(page, "SiteUrl");
+    auto* siteUrl = Make<LinkLabel>(page, "SiteUrl");
+    SiteUrl = siteUrl;
     SiteUrl->setText(QString::fromUtf8(ProgramSiteUrl));
+    connect(siteUrl, &LinkLabel::Click, this, [this] { SiteUrlClick(SiteUrl); });
     SiteUrl->setCursor(Qt::PointingHandCursor);
     QPalette linkColors = SiteUrl->palette();
     linkColors.setColor(QPalette::WindowText, Qt::blue);
@@ -311,7 +312,8 @@ void TMainForm::CreateAboutTab()
     placements_.insert(placements_.end(), {
         {Browser, {0, 0, 594, 394}, Left | Top | Right | Bottom},
         {AuthorLabel, {6, 398, 100, 18}, Left | Bottom},
-        {SiteUrl, {108, 398, 480, 18}, Left | Right | Bottom},
+        // As wide as its text: the blank beside the text is no part of the link.
+        {SiteUrl, {108, 398, SiteUrl->sizeHint().width(), 18}, Left | Bottom},
     });
 }
 
@@ -386,8 +388,8 @@ void TMainForm::ConnectHandlers()
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Resize && (watched == HelpTab || watched == DictEdit || watched == GameSheet ||
-                                   watched == About)) {
+    if (type == QEvent::Resize && (watched == HelpTab || watched == DictEdit || watched == About)) {
+        if (watched == HelpTab) GameSheet->resize(HelpTab->size());
         PlaceControls();
         return false;
     }
@@ -407,10 +409,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return !static_cast<QWidget*>(watched)->hasFocus();
     // The list opens: what was typed before does not count as a change made by the choice.
     if (type == QEvent::Show && watched == BoardSize->view()) boardSizeTextChanged_ = false;
-    if (type == QEvent::MouseButtonRelease) {
-        if (watched == DictWord) DictWordClick(DictWord);
-        if (watched == SiteUrl && IsLeftClickOver(*SiteUrl, *static_cast<QMouseEvent*>(event))) SiteUrlClick(SiteUrl);
-    }
+    if (type == QEvent::MouseButtonRelease && watched == DictWord) DictWordClick(DictWord);
     if (watched == SiteUrl && (type == QEvent::Enter || type == QEvent::Leave))
         ShowSiteUrlFont(type == QEvent::Enter);
     return false;
@@ -460,6 +459,7 @@ void TMainForm::showEvent(QShowEvent* event)
         frame.moveCenter(desktop->availableGeometry().center());
         move(frame.topLeft());
     }
+    KeepOnScreen();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -486,7 +486,22 @@ void TMainForm::ApplyOuterSize()
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
     const QSize client(std::max(outerSize_.width() - frame.left() - frame.right(), DesignedClientWidth),
                        outerSize_.height() - frame.top() - frame.bottom());
-    if (client != size() || client != minimumSize()) setFixedSize(client);
+    if (client == size() && client == minimumSize()) return;
+    setFixedSize(client);
+    KeepOnScreen();
+}
+
+// The whole window on the screen's available area: moved up and left as far as it must, and
+// never past the area's top-left corner, which stays visible when the window is the larger.
+void TMainForm::KeepOnScreen()
+{
+    const QScreen* desktop = screen();
+    if (desktop == nullptr || !isVisible()) return;
+    const QRect area = desktop->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left());
+    const int top = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
+    if (QPoint(left, top) != frame.topLeft()) move(left, top);
 }
 
 // The stays-on-top hint goes to the existing native window, so the window is not recreated

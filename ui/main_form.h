@@ -193,6 +193,7 @@ private:
     void PlaceControls();
     void SetOuterSize(int width, int height);
     void ApplyOuterSize();
+    void KeepOnScreen();
     void FitWindowToBoard(int n);
     void SetLookAheadControls(bool running);
 

@@ -6,6 +6,7 @@
 
 #include "platform/file_routines.h"
 #include "ui/main_form.h"
+#include "ui/manual_browser.h"
 
 // The project's own site; the link opens exactly this text.
 const char* const ProgramSiteUrl = "https://krovena.example.org";
@@ -32,7 +33,7 @@ void TMainForm::AboutShow(QObject* /*Sender*/)
     }
     // The browser reads a page only when its address changes, so the same address is read
     // again explicitly; a page or place followed inside the browser is left behind.
-    Browser->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    Browser->setSource(LocalFileUrl(path));
     Browser->reload();
     Browser->clearHistory();
 }

@@ -4,13 +4,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <algorithm>
 
 #include "engine/efficiency.h"
+#include "ui/application.h"
 #include "ui/globals.h"
 #include "ui/list_box.h"
 #include "ui/qt_text.h"
@@ -67,8 +67,7 @@ public:
     void ShowFoundWithEfficiency() override { form_.ShowFoundWithEfficiency(); }
     void ReportBadDepth(const std::string& /*depthText*/) override
     {
-        QMessageBox::warning(&form_, form_.windowTitle(),
-                             QStringLiteral("Глубина расчета должна быть целым числом от 0 до 5"));
+        ShowWarning(QStringLiteral("Глубина расчета должна быть целым числом от 0 до 5"));
     }
 
 private:
@@ -79,20 +78,21 @@ private:
 
 }   // namespace
 
-// Holding Поиск off moves its focus on to the next control; the focus comes back to Поиск at
-// the end unless the user has put it elsewhere meanwhile.
+// While Поиск is held off the focus rests on Стоп, the one control that acts during the run, so
+// a key meant for Поиск stops the run rather than reaching a control behind it. At the end the
+// focus goes back to Поиск unless the user has put it elsewhere meanwhile.
 void TMainForm::SetLookAheadControls(bool running)
 {
-    const bool searchHadFocus = focusWidget() == Search;
+    if (running) {
+        const bool searchHadFocus = focusWidget() == Search;
+        if (searchHadFocus) ProcessAbort->setFocus(Qt::OtherFocusReason);
+        focusLeftBySearch_ = searchHadFocus ? ProcessAbort : nullptr;
+    }
     lookAheadRunning_ = running;
     Search->setEnabled(!running);
     BoardSize->setEnabled(!running);
     SaveDictionary->setEnabled(!running);
-    if (running) {
-        focusLeftBySearch_ = searchHadFocus ? focusWidget() : nullptr;
-    } else if (focusLeftBySearch_ != nullptr && focusWidget() == focusLeftBySearch_) {
-        Search->setFocus();
-    }
+    if (!running && focusLeftBySearch_ != nullptr && focusWidget() == focusLeftBySearch_) Search->setFocus();
 }
 
 void TMainForm::CalcEfficiency()

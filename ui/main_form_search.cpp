@@ -79,6 +79,10 @@ void TMainForm::SearchClick(QObject* /*Sender*/)
     if (LookAheadRunning() || HelperBoard == nullptr) return;
     SearchRunning = true;
     SaveSnapshot();
+    // The rows of the last search are no answer to this one: they leave the screen now, not
+    // when the search and its look-ahead (or a message it shows) are over.
+    FindList->clear();
+    FindList->viewport()->repaint();
     for (TEdit* cell : HelperCells) PaintPlain(cell);
     HelperBoard->Reset();
     FoundCourses.clear();
@@ -87,12 +91,11 @@ void TMainForm::SearchClick(QObject* /*Sender*/)
     HelperBoard->SetExcluded(std::set<std::string>(items.begin(), items.end()));
     HelperBoard->FindMoves(&FoundCourses);
 
-    ListUpdateBracket bracket(*FindList, findListUpdateDepth_);
-    FindList->clear();
     SortCourses(FoundCourses);
     if (ShowBestMove->isChecked()) {
         CalcEfficiency();
     } else if (!FoundCourses.empty()) {
+        ListUpdateBracket bracket(*FindList, findListUpdateDepth_);
         for (const Course& course : FoundCourses)
             FindList->addItem(Cp1251ToQString(CourseWord(course, HelperBoard->grid)));
         FindList->addItem(QString());

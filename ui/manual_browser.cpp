@@ -21,7 +21,18 @@ bool DeclaresEncoding(const QByteArray& html)
     return meta >= 0 && head.indexOf("charset=", meta) >= 0;
 }
 
+// The native path of a local file's address, byte for byte as LocalFileUrl put it there.
+std::string NativePathOf(const QUrl& url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 }   // namespace
+
+QUrl LocalFileUrl(const std::string& nativePath)
+{
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(nativePath).toPercentEncoding("/"));
+}
 
 QString ManualPageText(const QByteArray& html)
 {
@@ -38,7 +49,7 @@ QVariant ManualBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = source().resolved(name);
     if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
-    const std::optional<std::string> bytes = ReadWholeFile(url.toLocalFile().toStdString());
+    const std::optional<std::string> bytes = ReadWholeFile(NativePathOf(url));
     if (!bytes) return {};
     const QByteArray content = QByteArray::fromStdString(*bytes);
     if (type == QTextDocument::ImageResource) return content;

@@ -12,7 +12,12 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/dictionary_file.h"
 #include "platform/cp1251.h"
+#include "platform/file_routines.h"
 #include "support/krovena_fixture.h"
 #include "ui/application.h"
 #include "ui/main_form.h"
@@ -60,8 +65,10 @@ private slots:
     void pageIsReadInItsEncoding_data();
     void pageIsReadInItsEncoding();
     void shippedManualCoversTheProgram();
+    void manualIsShownFromAFolderWhoseNameIsNotUtf8();
     void linkOpensItsOwnTextAndShowsItsNormalFontAgain();
     void linkOpensOnlyOnALeftClickReleasedOverIt();
+    void linkOpensOnceFromItsTextOnly();
 
 private:
     std::unique_ptr<KrovenaFixture> program_;
@@ -187,6 +194,35 @@ void AboutTest::shippedManualCoversTheProgram()
     QVERIFY(links >= 9);
 }
 
+// A folder unpacked from a Windows-1251 archive: its name is "Папка" in that code page, no valid
+// UTF-8. The program, the manual included, runs from there as from any folder.
+void AboutTest::manualIsShownFromAFolderWhoseNameIsNotUtf8()
+{
+    const std::string folder = QFile::encodeName(program_->Dir()).toStdString() + "\xCF\xE0\xEF\xEA\xE0";
+    const std::string dictionary = folder + "/dict.txt";
+    const std::string manual = folder + "/help.html";
+    // The temporary folder's own clean-up goes through QString names: this one goes by its bytes.
+    struct RemovedAtEnd {
+        std::vector<std::string> files;
+        std::string folder;
+        ~RemovedAtEnd()
+        {
+            for (const std::string& file : files) ::unlink(file.c_str());
+            ::rmdir(folder.c_str());
+        }
+    } removed{{dictionary, manual}, folder};
+    QVERIFY(::mkdir(folder.c_str(), 0700) == 0);
+    QVERIFY(WriteFileAtomically(dictionary, EncodeBytes(Utf8ToCp1251("КОТ\tзверь"))));
+    QVERIFY(WriteFileAtomically(manual, Page("Руководство из папки").toStdString()));
+    OverrideExecutableDir(folder);
+
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    QCOMPARE(form.Descriptions.size(), size_t{1});
+    ShowTab(form, form.About);
+    QVERIFY2(BrowserText(form).contains(QStringLiteral("Руководство из папки")), qPrintable(BrowserText(form)));
+}
+
 void AboutTest::linkOpensItsOwnTextAndShowsItsNormalFontAgain()
 {
     program_->CreateWindows();
@@ -234,6 +270,23 @@ void AboutTest::linkOpensOnlyOnALeftClickReleasedOverIt()
         QTest::mouseRelease(link, c.button, Qt::NoModifier, c.releasedAt);
         QVERIFY2(recorder_.opened.size() == (c.opens ? 1 : 0), c.what);
     }
+}
+
+// Clicks reach the window where the player makes them: beside the link's text they open
+// nothing, and a double click on the text opens the site once.
+void AboutTest::linkOpensOnceFromItsTextOnly()
+{
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+    const QLabel* link = form.SiteUrl;
+    const int textWidth = link->fontMetrics().horizontalAdvance(link->text());
+    const auto inWindow = [&](int x) { return link->mapTo(&form, QPoint(x, link->height() / 2)); };
+
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(textWidth + 40));
+    QCOMPARE(recorder_.opened.size(), 0);
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(textWidth / 2));
+    QCOMPARE(recorder_.opened.size(), 1);
 }
 
 int main(int argc, char** argv)

@@ -1,9 +1,12 @@
 // The hidden game tab: the players read at start-up, the player dialog that adds and changes
 // them, and the empty read-only game board prepared for the chosen player.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "engine/game_board.h"
@@ -90,6 +93,7 @@ private slots:
     void windowSizeFollowsTheLargerOfTheTwoBoards();
     void newGameRefusesSizesTheBoardIsNotMadeFor();
     void gameCellsIgnoreKeysButTakeTheKeyboardsLetter();
+    void hiddenTabIsHiddenToAssistiveTechnologyToo();
 
 private:
     // Players as the start-up reads them: (name)(level)(size) in one player file each, in
@@ -429,6 +433,31 @@ void GameTest::gameCellsIgnoreKeysButTakeTheKeyboardsLetter()
     QCOMPARE(form.GameCells.size(), size_t{36});
     QVERIFY(!KeyboardForm->isVisible());
     QVERIFY(KeyboardForm->TargetEdit == nullptr);
+}
+
+// A screen reader is offered the tabs a sighted user sees, and pressing any of them never opens
+// the game tab.
+void GameTest::hiddenTabIsHiddenToAssistiveTechnologyToo()
+{
+    TMainForm& form = Start();
+    QAccessibleInterface* tabBar = QAccessible::queryAccessibleInterface(form.BodyPages->findChild<QTabBar*>());
+    QVERIFY(tabBar != nullptr);
+    QStringList shownTabs;
+    for (int i = 0; i < tabBar->childCount(); ++i) {
+        QAccessibleInterface* tab = tabBar->child(i);
+        if (tab->role() != QAccessible::PageTab) continue;
+        if (!tab->state().invisible) shownTabs << tab->text(QAccessible::Name);
+        if (QAccessibleActionInterface* actions = tab->actionInterface()) {
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY2(form.BodyPages->currentWidget() != form.GameSheet, qPrintable(tab->text(QAccessible::Name)));
+        }
+    }
+    QCOMPARE(shownTabs, QStringList({"Помощник", "Словарь", "Справка"}));
+    QVERIFY(QAccessible::queryAccessibleInterface(form.GameSheet)->state().invisible);
+
+    // Outside the tabs, the game page still grows with the window as the pages do.
+    form.BoardSize->setEditText("16");
+    QCOMPARE(form.GameSheet->size(), form.HelpTab->size());
 }
 
 int main(int argc, char** argv)

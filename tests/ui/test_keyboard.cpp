@@ -94,7 +94,10 @@ void KeyboardTest::staysOnTopAsAToolWindow()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(KeyboardForm->size(), QSize(223, 59));
-    QVERIFY(KeyboardForm->windowTitle().isEmpty());
+    // The title bar shows no title: a blank one, as the platform shows the program's name in
+    // place of an empty title.
+    QVERIFY(!KeyboardForm->windowTitle().isEmpty());
+    QVERIFY(KeyboardForm->windowTitle().trimmed().isEmpty());
 }
 
 void KeyboardTest::letterGoesIntoTheDoubleClickedCellAndFocusStays()

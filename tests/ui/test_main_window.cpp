@@ -104,6 +104,7 @@ private slots:
     void errorDuringStartUpIsShownAndTheProgramGoesOn();
     void errorInAnEventHandlerIsShownAndTheLoopGoesOn();
     void missingDictionaryEndsTheProgramWithExitCode1();
+    void everyMessageBoxCarriesTheProgramsName();
 };
 
 void MainWindowTest::startsWithDefaultBoardWithoutStateFile()
@@ -147,7 +148,8 @@ void MainWindowTest::startsWithDefaultBoardWithoutStateFile()
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Krovena"));
     QCOMPARE(form.BodyPages->currentWidget(), form.HelpTab);
-    QVERIFY(!form.BodyPages->isTabVisible(form.BodyPages->indexOf(form.GameSheet)));
+    QCOMPARE(form.BodyPages->indexOf(form.GameSheet), -1);   // the game tab is no tab at all
+    QVERIFY(form.GameSheet->isHidden());
     QCOMPARE(form.BodyPages->tabText(form.BodyPages->indexOf(form.About)), QStringLiteral("Справка"));
     QCOMPARE(form.BoardSize->currentText(), QStringLiteral("5x5"));
     QCOMPARE(form.BoardSize->currentIndex(), -1);
@@ -323,6 +325,40 @@ void MainWindowTest::missingDictionaryEndsTheProgramWithExitCode1()
              qPrintable(output));
     QCOMPARE(output.count("BOX "), 1);
     QVERIFY(QFile::exists(folder.PathOf("snapshot.data")));
+}
+
+// An error, a plain message and a warning: each box names the program as its main window does.
+void MainWindowTest::everyMessageBoxCarriesTheProgramsName()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({{"КОТ", ""}});
+    program.CreateWindows();
+    program.SetBoard({"КО"});   // a move to look ahead from
+    TMainForm& form = program.Form();
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        {"error in a handler",
+         [] {
+             FailingReceiver receiver([] { StrToInt("abc"); });
+             QEvent event(QEvent::User);
+             QCoreApplication::sendEvent(&receiver, &event);
+         }},
+        {"message", [&form] { QTest::mouseClick(form.NewGame, Qt::LeftButton); }},
+        {"bad-depth warning",
+         [&form] {
+             form.DeepLevel->setEditText("abc");
+             QTest::mouseClick(form.Search, Qt::LeftButton);
+         }},
+    };
+    for (const auto& box : cases) {
+        MessageBoxCloser closer;
+        box.show();
+        QVERIFY2(closer.Seen(), box.what);
+        QCOMPARE(closer.Title(), QStringLiteral("Krovena"));
+    }
+    QCOMPARE(form.windowTitle(), QStringLiteral("Krovena"));
 }
 
 int main(int argc, char** argv)

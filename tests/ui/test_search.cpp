@@ -27,6 +27,24 @@ const std::vector<DictionaryEntry> Words = {
     {"СКОТ", "домашние животные"}, {"КОТ", "зверь"}, {"ОТ", "предлог"}, {"КОТЫ", "много котов"},
 };
 
+// The number of rows the list showed when it was last painted.
+class PaintedRows : public QObject {
+public:
+    explicit PaintedRows(QListWidget* list) : list_(list) { list->viewport()->installEventFilter(this); }
+    int Last() const { return last_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) last_ = list_->count();
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    int last_ = -1;
+};
+
 QStringList Rows(const QListWidget* list)
 {
     QStringList rows;
@@ -56,7 +74,10 @@ private slots:
     void stopInsideAMovesTreeKeepsTheEarlierScores();
     void stopAtTheStartOfAMoveEmptiesTheBar();
     void focusReturnsToSearchWhenTheLookAheadEnds();
+    void keyPressedDuringTheLookAheadStopsIt_data();
+    void keyPressedDuringTheLookAheadStopsIt();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
+    void oldRowsVanishFromTheScreenWhenTheSearchStarts();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
 private:
@@ -376,6 +397,37 @@ void SearchTest::focusReturnsToSearchWhenTheLookAheadEnds()
     QCOMPARE(QApplication::focusWidget(), Cell(1, 1));
 }
 
+void SearchTest::keyPressedDuringTheLookAheadStopsIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+// The search started from the keyboard, as the player does after a search: the next key goes
+// to Стоп, the one control that acts during the run, and to nothing behind it.
+void SearchTest::keyPressedDuringTheLookAheadStopsIt()
+{
+    QFETCH(int, key);
+    TMainForm& form = Form();
+    form.DeepLevel->setEditText("5");
+    form.Search->setFocus(Qt::MouseFocusReason);
+    QWidget* focusDuringRun = nullptr;
+    QTimer::singleShot(0, [&] {
+        focusDuringRun = QApplication::focusWidget();
+        PressKey(static_cast<Qt::Key>(key));
+    });
+    QTest::keyClick(form.Search, Qt::Key_Space);
+
+    QCOMPARE(focusDuringRun, form.ProcessAbort);
+    QVERIFY(!form.SearchRunning);
+    QCOMPARE(form.FindList->count(), 0);
+    QVERIFY(!form.OnTop->isChecked());
+    QVERIFY(form.ShowBestMove->isChecked());
+    QCOMPARE(QApplication::focusWidget(), form.Search);
+}
+
 void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
 {
     // The last one has no Windows-1251 code at all.
@@ -391,6 +443,38 @@ void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
         QVERIFY(Form().Search->isEnabled());
         QVERIFY(!Form().LookAheadRunning());
     }
+}
+
+// The rows of the last search are no answer to the new one: the list is shown empty from the
+// start, while the look-ahead runs and behind the bad-depth message.
+void SearchTest::oldRowsVanishFromTheScreenWhenTheSearchStarts()
+{
+    TMainForm& form = Form();
+    const PaintedRows painted(form.FindList);
+    const auto searchShowingRows = [&] {
+        form.DeepLevel->setEditText("1");
+        Search();
+        QTRY_COMPARE(painted.Last(), 4);
+    };
+
+    searchShowingRows();
+    form.DeepLevel->setEditText("5");
+    int rowsOnScreenDuringRun = -1;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        rowsOnScreenDuringRun = painted.Last();
+        QTest::mouseClick(form.ProcessAbort, Qt::LeftButton);
+    });
+    Search();
+    QCOMPARE(rowsOnScreenDuringRun, 0);
+
+    searchShowingRows();
+    form.DeepLevel->setEditText("abc");
+    int rowsOnScreenBehindMessage = -1;
+    MessageBoxCloser closer([&] { rowsOnScreenBehindMessage = painted.Last(); });
+    Search();
+    QVERIFY(closer.Seen());
+    QCOMPARE(rowsOnScreenBehindMessage, 0);
 }
 
 void SearchTest::closingDuringLookAheadStopsItAndDeletesTheStateFile()

@@ -127,7 +127,8 @@ void DoubleClickRow(QListWidget* list, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-MessageBoxCloser::MessageBoxCloser() : timer_(new QTimer)
+MessageBoxCloser::MessageBoxCloser(std::function<void()> whileOpen)
+    : timer_(new QTimer), whileOpen_(std::move(whileOpen))
 {
     QObject::connect(timer_, &QTimer::timeout, [this] { Poll(); });
     timer_->start(20);
@@ -143,9 +144,11 @@ void MessageBoxCloser::Poll()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     seen_ = true;
+    title_ = box->windowTitle();
     text_ = box->text();
     icon_ = box->icon();
     ownerWasVisible_ = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
+    if (whileOpen_) whileOpen_();
     box->accept();
 }
 

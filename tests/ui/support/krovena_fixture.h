@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,10 +65,12 @@ void DoubleClickRow(QListWidget* list, int row);
 // modal box never blocks a test.
 class MessageBoxCloser {
 public:
-    MessageBoxCloser();
+    // whileOpen runs once the box is seen, before it is closed.
+    explicit MessageBoxCloser(std::function<void()> whileOpen = {});
     ~MessageBoxCloser();
 
     bool Seen() const { return seen_; }
+    QString Title() const { return title_; }
     QString Text() const { return text_; }
     QMessageBox::Icon Icon() const { return icon_; }
     bool OwnerWasVisible() const { return ownerWasVisible_; }
@@ -76,7 +79,9 @@ private:
     void Poll();
 
     class QTimer* timer_;
+    std::function<void()> whileOpen_;
     bool seen_ = false;
+    QString title_;
     QString text_;
     QMessageBox::Icon icon_ = QMessageBox::NoIcon;
     bool ownerWasVisible_ = false;
