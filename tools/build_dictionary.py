@@ -8,11 +8,16 @@ stored data/dict.txt; tools/rebuild_dictionary.sh runs both.
 The words, all written in lower case in ru_RU.dic (capitalised entries are names), at least two
 letters long and made only of Russian letters:
 - the lemmas whose affix flags mark a noun paradigm, less the two kinds of non-lemma entries
-  named below;
-- the entries without any flag (indeclinable and irregular nouns among adverbs, prepositions
-  and verb forms) that OpenCorpora's dictionary knows as common nouns in dictionary form, and
-  the plural forms of the noun lemmas that it knows as plural-only nouns (opencorpora_nouns.js
-  decides, from the npm package "az");
+  named below, and less the plural lemmas (in -ы, -и) that OpenCorpora does not give as
+  plural-only nouns without a singular of their own, unless dictionary_kept_plurals.txt keeps
+  them;
+- the entries, with any flags or none, and the forms their suffix rules derive, that
+  OpenCorpora's dictionary knows as common nouns in dictionary form: nominative singular, or
+  the nominative plural of a plural-only noun (opencorpora_nouns.js decides, from the npm
+  package "az"); so come in the indeclinable and irregular nouns among the flagless entries
+  (КОФЕ, МАТЬ), the nouns flagged only as E (ЗАРЯ), adjectives that are nouns as well
+  (ЖИВОТНОЕ, РАБОЧИЙ) and nouns the dictionary holds only as a form of another word (СТРАЖА,
+  ЧАСЫ);
 minus the stop list. Upper-cased; ё is kept (as Ё): the hunspell list holds every such noun
 with е as well.
 
@@ -30,11 +35,14 @@ HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
 HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
 MYTHES_DAT = "/usr/share/mythes/th_ru_RU_v2.dat"
 STOP_LIST = Path(__file__).with_name("dictionary_stop_list.txt")
+KEPT_PLURALS = Path(__file__).with_name("dictionary_kept_plurals.txt")
 NOUN_CLASSIFIER = Path(__file__).with_name("opencorpora_nouns.js")
 
 # Affix flags of ru_RU.aff whose suffix rules decline a noun.
 NOUN_FLAGS = frozenset("KJIHFONG")
 RUSSIAN_WORD = re.compile("[а-яё]{2,}")
+# Every noun lemma of ru_RU.dic that ends so is a plural (ЛИПИДЫ, САНИ).
+PLURAL_ENDINGS = ("ы", "и")
 
 DESCRIPTION_PREFIX = "Синонимы: "
 DESCRIPTION_LIMIT = 120
@@ -85,38 +93,46 @@ def read_suffix_rules(aff_path):
     return rules
 
 
-def inflected_forms(lemmas, rules):
-    """Every form the suffix rules derive from the lemmas, other than a lemma itself."""
+def inflected_forms(entries, rules):
+    """Every form the suffix rules derive from the entries, other than an entry itself."""
     forms = set()
-    for word, flags in lemmas.items():
+    for word, flags in entries.items():
         for flag in flags:
             for strip, add, condition in rules.get(flag, ()):
                 if word.endswith(strip) and condition.search(word):
                     forms.add(word[: len(word) - len(strip)] + add)
-    return forms - lemmas.keys()
+    return forms - entries.keys()
 
 
 def classify_by_opencorpora(words, az_folder):
-    """Word -> "singular" or "plural-only" for the words OpenCorpora knows as common nouns."""
+    """Word -> the set of facts opencorpora_nouns.js gives ("singular", "plural-only",
+    "plural") for the words OpenCorpora knows as common nouns in the nominative."""
     result = subprocess.run(
         ["node", str(NOUN_CLASSIFIER), str(az_folder)],
         input="".join(f"{word}\n" for word in sorted(words)),
         stdout=subprocess.PIPE, text=True, encoding="utf-8", check=True,
     )
-    return dict(line.split("\t") for line in result.stdout.splitlines())
-
-
-def nouns_known_to_opencorpora(entries, lemmas, rules, az_folder):
-    """The flagless entries known as nouns, and the lemmas' plural forms known as plural-only."""
-    flagless = {word for word, flags in entries.items() if not flags}
-    plurals = inflected_forms(lemmas, rules) - entries.keys()
-    kinds = classify_by_opencorpora(flagless | plurals, az_folder)
-    return {word for word in flagless if word in kinds} | {
-        word for word in plurals if kinds.get(word) == "plural-only"
+    return {
+        word: frozenset(facts.split(","))
+        for word, facts in (line.split("\t") for line in result.stdout.splitlines())
     }
 
 
-def read_stop_list(path):
+def nouns_in_dictionary_form(kinds):
+    return {word for word, facts in kinds.items() if facts & {"singular", "plural-only"}}
+
+
+def unsupported_plural_headwords(lemmas, kinds, kept):
+    """The lemmas in the plural that OpenCorpora does not give as plural-only nouns without a
+    singular of their own (ЛИПИДЫ, ГЛАЗИЩИ, and those it does not know), less the kept ones."""
+    return {
+        word
+        for word in lemmas
+        if word.endswith(PLURAL_ENDINGS) and kinds.get(word) != {"plural-only"}
+    } - kept
+
+
+def read_word_list(path):
     with open(path, encoding="utf-8") as lines:
         entries = (line.split("#", 1)[0].strip() for line in lines)
         return {entry for entry in entries if entry}
@@ -177,14 +193,18 @@ def main():
     parser.add_argument("--aff", default=HUNSPELL_AFF)
     parser.add_argument("--thesaurus", default=MYTHES_DAT)
     parser.add_argument("--stop-list", default=STOP_LIST)
+    parser.add_argument("--kept-plurals", default=KEPT_PLURALS)
     parser.add_argument("--output", help="the list's path (default: standard output)")
     args = parser.parse_args()
 
     entries = read_entries(args.dic)
     lemmas = noun_lemmas(entries)
-    added = nouns_known_to_opencorpora(entries, lemmas, read_suffix_rules(args.aff), args.az)
-    stop_words = read_stop_list(args.stop_list)
-    nouns = (lemmas.keys() | added) - stop_words
+    forms = inflected_forms(entries, read_suffix_rules(args.aff))
+    kinds = classify_by_opencorpora(entries.keys() | forms, args.az)
+    added = nouns_in_dictionary_form(kinds) - lemmas.keys()
+    dropped = unsupported_plural_headwords(lemmas, kinds, read_word_list(args.kept_plurals))
+    stop_words = read_word_list(args.stop_list)
+    nouns = ((lemmas.keys() - dropped) | added) - stop_words
     thesaurus = read_thesaurus(args.thesaurus)
     words = sorted(nouns, key=lambda noun: noun.upper().encode("cp1251"))
     lines = "".join(f"{word.upper()}\t{describe(word, thesaurus)}\n" for word in words)
