@@ -107,9 +107,20 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The target is looked at, without following a link, and removed by its name in the folder held
+// open: what the name stands for cannot change between the look and the removal through a link
+// swapped on the way there.
 bool DeleteFile(const std::string& path) {
     const std::optional<std::string> target = FinalLinkTarget(path);
-    return target && ::unlink(target->c_str()) == 0;
+    if (!target) return false;
+    const int folder = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const std::string name = std::filesystem::path(*target).filename().string();
+    struct stat info {};
+    const bool removed = !name.empty() && ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         S_ISREG(info.st_mode) && ::unlinkat(folder, name.c_str(), 0) == 0;
+    ::close(folder);
+    return removed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -23,7 +23,8 @@ void OverrideExecutableDir(const std::string& dir);
 // pipe or a device is no file of the program's.
 bool FileExists(const std::string& path);
 // Removes the file; of a symbolic link, the file at the end of the links goes and the links stay,
-// as a save writes through them.
+// as a save writes through them. Only a regular file is removed: a named pipe, a device or a
+// folder at the end is left alone, and false is returned.
 bool DeleteFile(const std::string& path);
 
 // The whole file, or nothing when it cannot be opened or read or is not a regular file. Opening
