@@ -61,6 +61,12 @@ bool TakeOverOwnerAndMode(int fd, const struct stat& old) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
+// Only a regular file that this user may write is replaced, and never one whose mode lets no
+// one write it, although root could and the rename would replace it anyway.
+bool MayBeReplaced(const std::string& path, const struct stat& info) {
+    return S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 // Makes a finished rename durable; a failure here no longer endangers the content.
 void SyncFolderOf(const std::string& path) {
     const std::string folder = FolderOf(path);
@@ -169,8 +175,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (!target) return false;
     struct stat oldInfo {};
     const bool replacing = ::stat(target->c_str(), &oldInfo) == 0;
-    // A file the user made read-only is left alone, although the rename could replace it.
-    if (replacing && (!S_ISREG(oldInfo.st_mode) || ::access(target->c_str(), W_OK) != 0)) return false;
+    if (replacing && !MayBeReplaced(*target, oldInfo)) return false;
 
     // Until it has the old file's owner and mode, the new one is readable by its maker alone; a
     // file made anew ends up with the usual permissions anyway.

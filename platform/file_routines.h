@@ -38,7 +38,8 @@ std::optional<std::string> FinalLinkTarget(const std::string& path);
 // Replaces the file's content atomically: the bytes go to a new file beside it, are flushed,
 // and only then renamed over the old one. A symbolic link is written through: its final target
 // gets the new content and the link stays. Anything there that is not a regular file (a
-// folder, a named pipe, a device) is left alone. On any failure the old file stays as it was
+// folder, a named pipe, a device) is left alone, and so is a file whose mode lets no one write
+// it, whoever saves. On any failure the old file stays as it was
 // and false is returned. The new file gets the owner, group and permissions of the old one where
 // the system allows it, and no one but its maker can open it before then.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);

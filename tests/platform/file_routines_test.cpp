@@ -206,14 +206,18 @@ TEST_F(FileRoutines, WriteFileAtomicallyLeavesTheOldContentWhenTheFolderIsReadOn
     EXPECT_TRUE(OtherNames("dict.txt").empty());
 }
 
+// A file whose mode lets no one write it stays as it is, whoever saves, root too.
 TEST_F(FileRoutines, WriteFileAtomicallyLeavesAReadOnlyFileAlone) {
     const std::string path = PathOf("dict.txt");
-    Write(path, "old content");
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that write into read-only files";
-    EXPECT_FALSE(WriteFileAtomically(path, "new content"));
-    EXPECT_EQ(ReadWholeFile(path), "old content");
-    EXPECT_TRUE(OtherNames("dict.txt").empty());
+    for (const mode_t readOnly : {0444, 0400, 0}) {
+        Write(path, "old content");
+        ASSERT_EQ(::chmod(path.c_str(), readOnly), 0);
+        EXPECT_FALSE(WriteFileAtomically(path, "new content")) << std::oct << readOnly;
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(readOnly)) << std::oct << readOnly;
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(ReadWholeFile(path), "old content") << std::oct << readOnly;
+        EXPECT_TRUE(OtherNames("dict.txt").empty()) << std::oct << readOnly;
+    }
 }
 
 // A process id that no process holds any more: a child that has ended and been waited for.
