@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/file_attributes.h"
 #include "platform/temp_files.h"
 
 namespace {
@@ -51,14 +52,6 @@ int CreateTempBeside(const std::string& path, mode_t mode, std::string& tempPath
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
-}
-
-// Gives the new file the owner, group and permissions of the one it replaces. A user who may
-// not give a file away still keeps its group where a member of it; neither refusal is an error.
-// The mode comes last, since a change of owner can clear its set-id bits.
-bool TakeOverOwnerAndMode(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // Only a regular file that this user may write is replaced, and never one whose mode lets no
@@ -177,14 +170,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const bool replacing = ::stat(target->c_str(), &oldInfo) == 0;
     if (replacing && !MayBeReplaced(*target, oldInfo)) return false;
 
-    // Until it has the old file's owner and mode, the new one is readable by its maker alone; a
-    // file made anew ends up with the usual permissions anyway.
+    // Until it has the old file's owner, access list and mode, the new one is its maker's alone;
+    // a file made anew is made at its final mode.
     std::string tempPath;
     const int fd = CreateTempBeside(*target, replacing ? 0600 : 0666, tempPath);
     if (fd < 0) return false;
     if (TempFileCreatedHook()) TempFileCreatedHook()(tempPath);
     bool written = WriteAll(fd, bytes);
-    if (written && replacing) written = TakeOverOwnerAndMode(fd, oldInfo);
+    if (written && replacing) written = TakeOverFileAttributes(fd, *target, oldInfo);
     if (written) written = ::fsync(fd) == 0;
     if (::close(fd) != 0) written = false;
     if (!written || ::rename(tempPath.c_str(), target->c_str()) != 0) {

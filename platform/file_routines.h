@@ -39,9 +39,11 @@ std::optional<std::string> FinalLinkTarget(const std::string& path);
 // and only then renamed over the old one. A symbolic link is written through: its final target
 // gets the new content and the link stays. Anything there that is not a regular file (a
 // folder, a named pipe, a device) is left alone, and so is a file whose mode lets no one write
-// it, whoever saves. On any failure the old file stays as it was
-// and false is returned. The new file gets the owner, group and permissions of the old one where
-// the system allows it, and no one but its maker can open it before then.
+// it, whoever saves. On any failure the old file stays as it was and false is returned.
+// The new file gets the owner, group, access list (ACL), extended attributes and mode of the
+// old one, and no one but its maker can open it before then; where the owner or the group cannot
+// be kept (a user saving a file that is not theirs, or an owner who is not in the file's group),
+// the save fails and leaves the file alone.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Test hook: called with the path of each new file WriteFileAtomically makes, before a byte is
 // written to it; an empty hook removes it.
