@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/file_attributes.h"
 #include "platform/temp_files.h"
 
 namespace {
@@ -53,12 +54,10 @@ int CreateTempBeside(const std::string& path, mode_t mode, std::string& tempPath
     return -1;
 }
 
-// Gives the new file the owner, group and permissions of the one it replaces. A user who may
-// not give a file away still keeps its group where a member of it; neither refusal is an error.
-// The mode comes last, since a change of owner can clear its set-id bits.
-bool TakeOverOwnerAndMode(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+// Only a regular file that this user may write is replaced, and never one whose mode lets no
+// one write it, although root could and the rename would replace it anyway.
+bool MayBeReplaced(const std::string& path, const struct stat& info) {
+    return S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 // Makes a finished rename durable; a failure here no longer endangers the content.
@@ -107,9 +106,20 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The target is looked at, without following a link, and removed by its name in the folder held
+// open: what the name stands for cannot change between the look and the removal through a link
+// swapped on the way there.
 bool DeleteFile(const std::string& path) {
     const std::optional<std::string> target = FinalLinkTarget(path);
-    return target && ::unlink(target->c_str()) == 0;
+    if (!target) return false;
+    const int folder = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const std::string name = std::filesystem::path(*target).filename().string();
+    struct stat info {};
+    const bool removed = !name.empty() && ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         S_ISREG(info.st_mode) && ::unlinkat(folder, name.c_str(), 0) == 0;
+    ::close(folder);
+    return removed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -158,17 +168,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (!target) return false;
     struct stat oldInfo {};
     const bool replacing = ::stat(target->c_str(), &oldInfo) == 0;
-    // A file the user made read-only is left alone, although the rename could replace it.
-    if (replacing && (!S_ISREG(oldInfo.st_mode) || ::access(target->c_str(), W_OK) != 0)) return false;
+    if (replacing && !MayBeReplaced(*target, oldInfo)) return false;
 
-    // Until it has the old file's owner and mode, the new one is readable by its maker alone; a
-    // file made anew ends up with the usual permissions anyway.
+    // Until it has the old file's owner, access list and mode, the new one is its maker's alone;
+    // a file made anew is made at its final mode.
     std::string tempPath;
     const int fd = CreateTempBeside(*target, replacing ? 0600 : 0666, tempPath);
     if (fd < 0) return false;
     if (TempFileCreatedHook()) TempFileCreatedHook()(tempPath);
     bool written = WriteAll(fd, bytes);
-    if (written && replacing) written = TakeOverOwnerAndMode(fd, oldInfo);
+    if (written && replacing) written = TakeOverFileAttributes(fd, *target, oldInfo);
     if (written) written = ::fsync(fd) == 0;
     if (::close(fd) != 0) written = false;
     if (!written || ::rename(tempPath.c_str(), target->c_str()) != 0) {

@@ -23,7 +23,8 @@ void OverrideExecutableDir(const std::string& dir);
 // pipe or a device is no file of the program's.
 bool FileExists(const std::string& path);
 // Removes the file; of a symbolic link, the file at the end of the links goes and the links stay,
-// as a save writes through them.
+// as a save writes through them. Only a regular file is removed: a named pipe, a device or a
+// folder at the end is left alone, and false is returned.
 bool DeleteFile(const std::string& path);
 
 // The whole file, or nothing when it cannot be opened or read or is not a regular file. Opening
@@ -37,9 +38,12 @@ std::optional<std::string> FinalLinkTarget(const std::string& path);
 // Replaces the file's content atomically: the bytes go to a new file beside it, are flushed,
 // and only then renamed over the old one. A symbolic link is written through: its final target
 // gets the new content and the link stays. Anything there that is not a regular file (a
-// folder, a named pipe, a device) is left alone. On any failure the old file stays as it was
-// and false is returned. The new file gets the owner, group and permissions of the old one where
-// the system allows it, and no one but its maker can open it before then.
+// folder, a named pipe, a device) is left alone, and so is a file whose mode lets no one write
+// it, whoever saves. On any failure the old file stays as it was and false is returned.
+// The new file gets the owner, group, access list (ACL), extended attributes and mode of the
+// old one, and no one but its maker can open it before then; where the owner or the group cannot
+// be kept (a user saving a file that is not theirs, or an owner who is not in the file's group),
+// the save fails and leaves the file alone.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Test hook: called with the path of each new file WriteFileAtomically makes, before a byte is
 // written to it; an empty hook removes it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,39 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "file_routines_fixture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-class FileRoutines : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "file_routines_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        OverrideExecutableDir("");
-        fs::remove_all(folder_);
-    }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    // Names in the folder other than the given one: a leftover temporary file shows up here.
-    std::vector<std::string> OtherNames(const std::string& name) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            if (entry.path().filename() != name) names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    fs::path folder_;
-};
 
 struct PathCase {
     const char* path;
@@ -233,14 +206,18 @@ TEST_F(FileRoutines, WriteFileAtomicallyLeavesTheOldContentWhenTheFolderIsReadOn
     EXPECT_TRUE(OtherNames("dict.txt").empty());
 }
 
+// A file whose mode lets no one write it stays as it is, whoever saves, root too.
 TEST_F(FileRoutines, WriteFileAtomicallyLeavesAReadOnlyFileAlone) {
     const std::string path = PathOf("dict.txt");
-    Write(path, "old content");
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that write into read-only files";
-    EXPECT_FALSE(WriteFileAtomically(path, "new content"));
-    EXPECT_EQ(ReadWholeFile(path), "old content");
-    EXPECT_TRUE(OtherNames("dict.txt").empty());
+    for (const mode_t readOnly : {0444, 0400, 0}) {
+        Write(path, "old content");
+        ASSERT_EQ(::chmod(path.c_str(), readOnly), 0);
+        EXPECT_FALSE(WriteFileAtomically(path, "new content")) << std::oct << readOnly;
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(readOnly)) << std::oct << readOnly;
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(ReadWholeFile(path), "old content") << std::oct << readOnly;
+        EXPECT_TRUE(OtherNames("dict.txt").empty()) << std::oct << readOnly;
+    }
 }
 
 // A process id that no process holds any more: a child that has ended and been waited for.
@@ -256,6 +233,24 @@ std::vector<std::string> SortedNames(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Only a regular file goes: a named pipe, a device or a folder stays, whether the name is its
+// own or a link to it.
+TEST_F(FileRoutines, DeleteFileRemovesNothingButARegularFile) {
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    fs::create_directory(PathOf("folder"));
+    std::vector<std::string> kinds = {"pipe", "folder"};
+    if (::mknod(PathOf("device").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) kinds.push_back("device");
+    std::vector<std::string> names;
+    for (const std::string& kind : kinds) {
+        fs::create_symlink(kind, PathOf("to-" + kind));
+        names.insert(names.end(), {kind, "to-" + kind});
+    }
+    const std::vector<std::string> before = SortedNames(folder_);
+    for (const std::string& name : names) EXPECT_FALSE(DeleteFile(PathOf(name))) << name;
+    EXPECT_EQ(SortedNames(folder_), before);
+    EXPECT_TRUE(fs::is_fifo(PathOf("pipe")));
 }
 
 // Whatever stands under the name, reading neither waits nor goes on without end: only a regular

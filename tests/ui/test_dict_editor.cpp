@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <unistd.h>
 
 #include "engine/dictionary_file.h"
 #include "platform/cp1251.h"
@@ -263,13 +262,12 @@ void DictEditorTest::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(Info(), QStringLiteral("Не удалось сохранить словарь"));
     QCOMPARE(ReadFile(program_->PathOf("dict.txt")), before);
 
-    if (::geteuid() != 0) {   // the file's mode bits stop only a user who is not root
-        QVERIFY(QFile::setPermissions(program_->PathOf("dict.txt"), QFile::ReadOwner));
-        Write("ёж", "зверь");
-        QTest::mouseClick(form_->SaveDictionary, Qt::LeftButton);
-        QCOMPARE(Info(), QStringLiteral("Не удалось сохранить словарь"));
-        QCOMPARE(ReadFile(program_->PathOf("dict.txt")), before);
-    }
+    // A file that no one may write is left alone, also by root.
+    QVERIFY(QFile::setPermissions(program_->PathOf("dict.txt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Write("ёж", "зверь");
+    QTest::mouseClick(form_->SaveDictionary, Qt::LeftButton);
+    QCOMPARE(Info(), QStringLiteral("Не удалось сохранить словарь"));
+    QCOMPARE(ReadFile(program_->PathOf("dict.txt")), before);
 
     // Once the file can be written again, the same save goes through.
     QFile::setPermissions(program_->PathOf("dict.txt"), QFile::ReadOwner | QFile::WriteOwner);
