@@ -18,11 +18,16 @@ letters long and made only of Russian letters:
   (КОФЕ, МАТЬ), the nouns flagged only as E (ЗАРЯ), adjectives that are nouns as well
   (ЖИВОТНОЕ, РАБОЧИЙ) and nouns the dictionary holds only as a form of another word (СТРАЖА,
   ЧАСЫ);
+- the singulars that OpenCorpora gives as the dictionary forms of the plural lemmas, dropped or
+  kept (ЗАПЧАСТИ: запчасть; ДОСПЕХИ: доспех), when they are common nouns in the nominative
+  singular;
+- the words of dictionary_additions.txt, common nouns that neither source holds;
 minus the stop list. Upper-cased; ё is kept (as Ё): the hunspell list holds every such noun
-with е as well.
+with е as well, and so do the singulars and the additions.
 
-The descriptions: "Синонимы: " and the word's first thesaurus synonyms while the line stays
-within DESCRIPTION_LIMIT characters; empty when the thesaurus has none.
+The descriptions: "Синонимы: " and the word's first thesaurus synonyms that are nouns (a noun in
+dictionary form, or a phrase headed by one), while the line stays within DESCRIPTION_LIMIT
+characters; empty when the thesaurus has none. Both spellings of a noun with ё get the same.
 """
 
 import argparse
@@ -36,6 +41,7 @@ HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
 MYTHES_DAT = "/usr/share/mythes/th_ru_RU_v2.dat"
 STOP_LIST = Path(__file__).with_name("dictionary_stop_list.txt")
 KEPT_PLURALS = Path(__file__).with_name("dictionary_kept_plurals.txt")
+ADDITIONS = Path(__file__).with_name("dictionary_additions.txt")
 NOUN_CLASSIFIER = Path(__file__).with_name("opencorpora_nouns.js")
 
 # Affix flags of ru_RU.aff whose suffix rules decline a noun.
@@ -46,6 +52,8 @@ PLURAL_ENDINGS = ("ы", "и")
 
 DESCRIPTION_PREFIX = "Синонимы: "
 DESCRIPTION_LIMIT = 120
+# A thesaurus entry where fewer than one synonym in this many is a noun describes another word.
+FEWEST_NOUNS_ONE_IN = 10
 # Thesaurus senses whose terms count as synonyms, in the order they are taken.
 SYNONYM_LABELS = ("(синоним)", "(сходный термин)")
 
@@ -104,31 +112,64 @@ def inflected_forms(entries, rules):
     return forms - entries.keys()
 
 
-def classify_by_opencorpora(words, az_folder):
-    """Word -> the set of facts opencorpora_nouns.js gives ("singular", "plural-only",
-    "plural") for the words OpenCorpora knows as common nouns in the nominative."""
-    result = subprocess.run(
-        ["node", str(NOUN_CLASSIFIER), str(az_folder)],
-        input="".join(f"{word}\n" for word in sorted(words)),
-        stdout=subprocess.PIPE, text=True, encoding="utf-8", check=True,
-    )
-    return {
-        word: frozenset(facts.split(","))
-        for word, facts in (line.split("\t") for line in result.stdout.splitlines())
-    }
+class OpenCorpora:
+    """What opencorpora_nouns.js tells of words: for each word OpenCorpora knows as a common noun
+    or an adjective in the nominative, its facts ("singular", "plural-only", "plural",
+    "adjective") and, for a plural, the singulars that are its dictionary forms."""
+
+    NOUN_FACTS = frozenset({"singular", "plural-only", "plural"})
+
+    def __init__(self, words, az_folder):
+        result = subprocess.run(
+            ["node", str(NOUN_CLASSIFIER), str(az_folder)],
+            input="".join(f"{word}\n" for word in sorted(words)),
+            stdout=subprocess.PIPE, text=True, encoding="utf-8", check=True,
+        )
+        self.facts = {}
+        self.singulars = {}
+        for line in result.stdout.splitlines():
+            word, facts, singulars = line.split("\t")
+            self.facts[word] = frozenset(facts.split(","))
+            self.singulars[word] = frozenset(filter(None, singulars.split(",")))
+
+    def noun_facts(self, word):
+        return self.facts.get(word, frozenset()) & self.NOUN_FACTS
+
+    def is_noun_in_dictionary_form(self, word):
+        return bool(self.noun_facts(word) & {"singular", "plural-only"})
+
+    def is_adjective(self, word):
+        return "adjective" in self.facts.get(word, ())
+
+    def is_conjunction(self, word):
+        return "conjunction" in self.facts.get(word, ())
+
+    def nouns_in_dictionary_form(self, words):
+        return {word for word in words if self.is_noun_in_dictionary_form(word)}
+
+    def singulars_of(self, plurals):
+        """The singulars OpenCorpora gives as the dictionary forms of these plurals, each with
+        its spelling in е as well when it has ё (the list holds every noun both ways)."""
+        found = {singular for plural in plurals for singular in self.singulars.get(plural, ())}
+        return found | {fold_yo(singular) for singular in found}
 
 
-def nouns_in_dictionary_form(kinds):
-    return {word for word, facts in kinds.items() if facts & {"singular", "plural-only"}}
+def fold_yo(word):
+    return word.replace("ё", "е")
 
 
-def unsupported_plural_headwords(lemmas, kinds, kept):
+def plural_headwords(lemmas):
+    """The lemmas in the plural: every noun lemma of ru_RU.dic in -ы, -и is one."""
+    return {word for word in lemmas if word.endswith(PLURAL_ENDINGS)}
+
+
+def unsupported_plural_headwords(lemmas, opencorpora, kept):
     """The lemmas in the plural that OpenCorpora does not give as plural-only nouns without a
     singular of their own (ЛИПИДЫ, ГЛАЗИЩИ, and those it does not know), less the kept ones."""
     return {
         word
-        for word in lemmas
-        if word.endswith(PLURAL_ENDINGS) and kinds.get(word) != {"plural-only"}
+        for word in plural_headwords(lemmas)
+        if opencorpora.noun_facts(word) != {"plural-only"}
     } - kept
 
 
@@ -161,6 +202,54 @@ def read_thesaurus(dat_path):
     return synonyms
 
 
+def by_folded_spelling(thesaurus):
+    """The thesaurus keyed by spelling with ё read as е, so that both spellings of a noun get the
+    same synonyms: where it holds both (актёр, актер), those of the ё spelling come first."""
+    folded = {}
+    for word in sorted(thesaurus, key=lambda word: word == fold_yo(word)):
+        folded.setdefault(fold_yo(word), []).extend(thesaurus[word])
+    return folded
+
+
+# A usage note after a synonym: "прожект (ирон.)", "знать (сущ.)".
+USAGE_NOTE = re.compile(r"\s*\([^)]*\)")
+
+
+def synonym_words(term):
+    return USAGE_NOTE.sub("", term).lower().split()
+
+
+# Endings that only nouns have: abstract nouns and verbal nouns (сквозистость, вспушивание).
+NOUN_ENDINGS = ("ость", "ние", "тие")
+
+
+class SynonymReader:
+    """Tells which thesaurus synonyms read as nouns. A word is a noun when OpenCorpora gives it as
+    a common noun in the nominative, singular or plural (торги, локоны), when it is a word of the
+    list itself (БЫЛОЕ, which OpenCorpora files as an adjective), or when it has an ending only
+    nouns have and OpenCorpora does not know it as an adjective (сквозистость, вспушивание)."""
+
+    def __init__(self, opencorpora, nouns):
+        self.opencorpora = opencorpora
+        self.nouns = nouns
+
+    def is_noun(self, word):
+        return (word in self.nouns or bool(self.opencorpora.noun_facts(word))
+                or (word.endswith(NOUN_ENDINGS) and not self.opencorpora.is_adjective(word)))
+
+    def names_a_noun(self, term):
+        """A noun, a phrase that starts with one ("камень преткновения", not "спасибо что") or
+        one after adjectives ("злой умысел")."""
+        words = synonym_words(term)
+        if not words:
+            return False
+        if self.is_noun(words[0]):
+            return not any(self.opencorpora.is_conjunction(word) for word in words[1:])
+        *modifiers, head = words
+        return (bool(modifiers) and self.is_noun(head)
+                and all(self.opencorpora.is_adjective(word) for word in modifiers))
+
+
 def encodable(text):
     try:
         text.encode("cp1251")
@@ -169,15 +258,20 @@ def encodable(text):
     return True
 
 
-def describe(word, thesaurus):
-    terms = thesaurus.get(word)
-    if terms is None:
-        terms = thesaurus.get(word.replace("ё", "е"), [])
+def describe(word, thesaurus, synonyms):
+    """The noun synonyms the thesaurus gives for the word (in either spelling), so that no
+    description reads as that of a verb or an adjective spelt like the word; empty without any,
+    and empty where fewer than one synonym in FEWEST_NOUNS_ONE_IN is a noun: that entry is
+    another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец")."""
+    terms = [term for term in thesaurus.get(fold_yo(word), ()) if term]
+    nouns = [term for term in terms if synonyms.names_a_noun(term)]
+    if len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms):
+        return ""
     chosen = []
-    seen = {word.casefold()}
-    for term in terms:
-        key = term.casefold()
-        if not term or key in seen or not encodable(term):
+    seen = {fold_yo(word).casefold()}
+    for term in nouns:
+        key = fold_yo(term).casefold()
+        if key in seen or not encodable(term):
             continue
         if len(DESCRIPTION_PREFIX + ", ".join(chosen + [term])) > DESCRIPTION_LIMIT:
             break
@@ -194,20 +288,26 @@ def main():
     parser.add_argument("--thesaurus", default=MYTHES_DAT)
     parser.add_argument("--stop-list", default=STOP_LIST)
     parser.add_argument("--kept-plurals", default=KEPT_PLURALS)
+    parser.add_argument("--additions", default=ADDITIONS)
     parser.add_argument("--output", help="the list's path (default: standard output)")
     args = parser.parse_args()
 
     entries = read_entries(args.dic)
     lemmas = noun_lemmas(entries)
     forms = inflected_forms(entries, read_suffix_rules(args.aff))
-    kinds = classify_by_opencorpora(entries.keys() | forms, args.az)
-    added = nouns_in_dictionary_form(kinds) - lemmas.keys()
-    dropped = unsupported_plural_headwords(lemmas, kinds, read_word_list(args.kept_plurals))
+    thesaurus = by_folded_spelling(read_thesaurus(args.thesaurus))
+    synonym_text = {word for terms in thesaurus.values() for term in terms for word in synonym_words(term)}
+    opencorpora = OpenCorpora(entries.keys() | forms | synonym_text, args.az)
+    added = opencorpora.nouns_in_dictionary_form(entries.keys() | forms) - lemmas.keys()
+    kept = read_word_list(args.kept_plurals)
+    dropped = unsupported_plural_headwords(lemmas, opencorpora, kept)
+    singulars = opencorpora.singulars_of(dropped | (kept & lemmas.keys()))
     stop_words = read_word_list(args.stop_list)
-    nouns = ((lemmas.keys() - dropped) | added) - stop_words
-    thesaurus = read_thesaurus(args.thesaurus)
+    additions = read_word_list(args.additions)
+    nouns = ((lemmas.keys() - dropped) | added | singulars | additions) - stop_words
     words = sorted(nouns, key=lambda noun: noun.upper().encode("cp1251"))
-    lines = "".join(f"{word.upper()}\t{describe(word, thesaurus)}\n" for word in words)
+    synonyms = SynonymReader(opencorpora, nouns)
+    lines = "".join(f"{word.upper()}\t{describe(word, thesaurus, synonyms)}\n" for word in words)
 
     if args.output:
         Path(args.output).write_text(lines, encoding="utf-8")
@@ -215,7 +315,9 @@ def main():
         sys.stdout.buffer.write(lines.encode("utf-8"))
     described = sum(1 for line in lines.splitlines() if not line.endswith("\t"))
     print(
-        f"{len(words)} words ({len(added - stop_words)} from OpenCorpora), "
+        f"{len(words)} words ({len(added - stop_words)} from OpenCorpora, "
+        f"{len(singulars - stop_words - lemmas.keys() - added)} singulars of plural headwords, "
+        f"{len(additions - stop_words - lemmas.keys() - added - singulars)} from the additions), "
         f"{described} with a description",
         file=sys.stderr,
     )

@@ -4,11 +4,16 @@
 //
 //   node opencorpora_nouns.js <az package folder> < words > nouns
 //
-// Reads lower-case words, one a line; writes, in the same order, each word it knows as a common
-// noun in the nominative, a tab, and what it knows, comma-separated:
+// Reads lower-case words, one a line; writes, in the same order, each word it knows as one of
+// those below, a tab, what it knows,
+// comma-separated, a tab, and the singulars named below, comma-separated:
 //   singular     the word is a noun's dictionary form, in the singular;
 //   plural-only  the word is the dictionary form of a plural-only noun;
-//   plural       the word is the plural of another noun (its dictionary form is another word).
+//   plural       the word is the plural of another noun (its dictionary form is another word);
+//                the singulars are those dictionary forms that are common nouns in the
+//                nominative singular (ЛИПИДЫ: липид; ЗАПЧАСТИ: запчасть);
+//   adjective    the word is an adjective (not a participle) in the nominative;
+//   conjunction  the word is a conjunction or a particle.
 // Only parses from the dictionary itself count (not predicted from the ending); a dictionary
 // form is the word itself with е and ё taken as one letter; names, surnames, patronymics,
 // places, organisations, trade marks, abbreviations and initials do not count.
@@ -17,6 +22,7 @@
 const fs = require('fs');
 
 const PROPER_OR_SHORT = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad', 'Abbr', 'Init'];
+const FACTS = ['singular', 'plural-only', 'plural', 'adjective', 'conjunction'];
 // Only the dictionary analyser; no typo or stutter correction. The default replacement lets a
 // word spelt with е find its entry spelt with ё.
 const DICTIONARY_ONLY = { parsers: ['Dictionary'], typos: 0, stutter: 0 };
@@ -25,39 +31,63 @@ function foldYo(word) {
     return word.replace(/ё/g, 'е');
 }
 
-function isCommonNominativeNoun(parse) {
-    const tag = parse.tag;
-    return parse.parser === 'Dictionary' && !parse.typosCnt && !parse.stutterCnt &&
-        tag.NOUN && tag.nomn && !PROPER_OR_SHORT.some((grammeme) => tag[grammeme]);
+function isFromDictionary(parse) {
+    return parse.parser === 'Dictionary' && !parse.typosCnt && !parse.stutterCnt;
 }
 
-// The facts one parse gives, as named above; none for a parse that is no common noun.
+function isCommonNoun(tag) {
+    return tag.NOUN && !PROPER_OR_SHORT.some((grammeme) => tag[grammeme]);
+}
+
+function isCommonNominativeNoun(parse) {
+    return isFromDictionary(parse) && isCommonNoun(parse.tag) && parse.tag.nomn;
+}
+
+// The dictionary form of a plural parse when that is a common noun in the nominative singular.
+function singularOf(parse) {
+    const lemma = parse.normalize();
+    return lemma && isCommonNoun(lemma.tag) && lemma.tag.sing && lemma.tag.nomn ? lemma.word : null;
+}
+
+// The fact one parse gives, as named above, with the singular of a plural; none for a parse
+// of another kind.
 function factOf(parse, word) {
+    if (isFromDictionary(parse) && parse.tag.ADJF && parse.tag.nomn) {
+        return { fact: 'adjective' };
+    }
+    if (isFromDictionary(parse) && (parse.tag.CONJ || parse.tag.PRCL)) {
+        return { fact: 'conjunction' };
+    }
     if (!isCommonNominativeNoun(parse)) {
         return null;
     }
     const isDictionaryForm = foldYo(parse.normalize().word) === foldYo(word);
     if (parse.tag.sing) {
-        return isDictionaryForm ? 'singular' : null;
+        return isDictionaryForm ? { fact: 'singular' } : null;
     }
     if (!parse.tag.plur) {
         return null;
     }
     if (!isDictionaryForm) {
-        return 'plural';
+        return { fact: 'plural', singular: singularOf(parse) };
     }
-    return parse.tag.Pltm ? 'plural-only' : null;
+    return parse.tag.Pltm ? { fact: 'plural-only' } : null;
 }
 
-function facts(Morph, word) {
+function describeWord(Morph, word) {
     const found = new Set();
+    const singulars = new Set();
     for (const parse of Morph(word, DICTIONARY_ONLY)) {
-        const fact = factOf(parse, word);
-        if (fact) {
-            found.add(fact);
+        const known = factOf(parse, word);
+        if (known) {
+            found.add(known.fact);
+            if (known.singular) {
+                singulars.add(known.singular);
+            }
         }
     }
-    return ['singular', 'plural-only', 'plural'].filter((fact) => found.has(fact));
+    const facts = FACTS.filter((fact) => found.has(fact));
+    return facts.length === 0 ? null : `${word}\t${facts.join(',')}\t${[...singulars].sort().join(',')}\n`;
 }
 
 function main() {
@@ -75,9 +105,9 @@ function main() {
         }
         const lines = [];
         for (const word of words) {
-            const known = facts(Morph, word);
-            if (known.length > 0) {
-                lines.push(`${word}\t${known.join(',')}\n`);
+            const line = describeWord(Morph, word);
+            if (line) {
+                lines.push(line);
             }
         }
         process.stdout.write(lines.join(''));

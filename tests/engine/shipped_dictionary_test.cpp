@@ -75,6 +75,10 @@ TEST_F(ShippedDictionaryTest, KnownNounsCarryTheirThesaurusDescriptions) {
              Expected{"ЯЩИК", "Синонимы: ларец, ларь, шкатулка, сундук, баул, чемодан, рундук, ковчег, комод, "
                               "буфет, шкаф, жестянка, коробка"},
              Expected{"АБЗАЦ", "Синонимы: отступ"},
+             Expected{"АУКЦИОН", "Синонимы: торги"},   // a noun in the plural counts
+             // Both spellings of a noun with Ё carry the synonyms the thesaurus files under either.
+             Expected{"ВЕСЁЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
+             Expected{"ВЕСЕЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
              Expected{"КОТ", ""},   // the thesaurus has no entry for it
              Expected{"БАЛДА", ""},
              Expected{"ЁЛКА", ""},
@@ -85,6 +89,39 @@ TEST_F(ShippedDictionaryTest, KnownNounsCarryTheirThesaurusDescriptions) {
         EXPECT_EQ(Cp1251ToUtf8(*description), e.description) << e.word;
         EXPECT_NE(dict_->FindWord(Cp(e.word)), nullptr) << e.word;
     }
+}
+
+TEST_F(ShippedDictionaryTest, DescriptionsNameNoSynonymOfAVerbOrAnAdjectiveSpeltLikeTheWord) {
+    // The thesaurus files these words' verb, adverb, particle or adjective: no description
+    // rather than one of another word.
+    for (const char* word : {"СТАТЬ", "ТЕЧЬ", "ПОЖАР", "МОЛ", "СЧЁТ", "СЧЕТ", "ПОЛОВОЙ", "СОГЛАСНЫЙ", "ВЗРОСЛЫЙ",
+                             "ЛУКАВЫЙ", "МАЛЫЙ", "ЧУЖБИНА", "ПЕРЁД"}) {
+        const std::string* description = Description(word);
+        ASSERT_NE(description, nullptr) << word;
+        EXPECT_EQ(Cp1251ToUtf8(*description), "") << word;
+    }
+    // Only the noun synonyms of a noun whose entry mixes them with others.
+    const std::string* scene = Description("СЦЕНА");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Cp1251ToUtf8(*scene), "Синонимы: подмостки, театр, эстрада, балаган");
+}
+
+TEST_F(ShippedDictionaryTest, BothSpellingsOfANounWithYoCarryTheSameDescription) {
+    const std::string yo = Cp("Ё");
+    const std::string ye = Cp("Е");
+    size_t twins = 0;
+    for (const auto& [word, description] : *descriptions_) {
+        if (word.find(yo) == std::string::npos) {
+            continue;
+        }
+        std::string withYe = word;
+        std::replace(withYe.begin(), withYe.end(), yo[0], ye[0]);
+        const auto twin = descriptions_->find(withYe);
+        ASSERT_NE(twin, descriptions_->end()) << Cp1251ToUtf8(word);
+        EXPECT_EQ(twin->second, description) << Cp1251ToUtf8(word);
+        ++twins;
+    }
+    EXPECT_GT(twins, 1000U);
 }
 
 TEST_F(ShippedDictionaryTest, DescriptionsStayShort) {
@@ -103,12 +140,23 @@ TEST_F(ShippedDictionaryTest, HoldsNounsOfEveryDeclensionClass) {
              WordGroup{"indeclinable", {"КОФЕ", "ПАЛЬТО", "МЕТРО", "КИНО", "РАДИО", "ТАКСИ", "КАФЕ", "МЕНЮ", "ШОССЕ",
                                         "ЖЮРИ"}},
              WordGroup{"plural-only", {"ЧАСЫ", "ДУХИ", "ВЫБОРЫ", "САНИ", "НОЖНИЦЫ", "ОЧКИ", "ДЕНЬГИ", "ДАННЫЕ", "ЧАЕВЫЕ"}},
-             WordGroup{"plural lemma whose singular is rare", {"ЩИПЦЫ", "ОКОВЫ", "ОПИЛКИ", "КУЛУАРЫ", "ВЕСЫ", "СЛИВКИ"}},
+             WordGroup{"plural lemma whose singular is rare", {"ЩИПЦЫ", "ОКОВЫ", "ОПИЛКИ", "КУЛУАРЫ", "ВЕСЫ", "СЛИВКИ",
+                                                               "ПЛОСКОГУБЦЫ", "КРУГЛОГУБЦЫ", "ПЛОСКОЗУБЦЫ", "САЖЕНКИ"}},
              WordGroup{"flagged only as E in the spelling list", {"ЗАРЯ", "ЯНТАРЬ", "РОДНЯ", "ХРУСТАЛЬ", "ЧЕШУЯ"}},
              WordGroup{"adjective that became a noun", {"ЖИВОТНОЕ", "НАСЕКОМОЕ", "СТОЛОВАЯ", "ГОСТИНАЯ", "ПОРТНОЙ",
                                                         "РАБОЧИЙ", "УЧЁНЫЙ", "УЧЕНЫЙ", "ПРОШЛОЕ", "ЗАПЯТАЯ"}},
              WordGroup{"held only as a form of another word", {"СТРАЖА", "ПРОТОКА", "ЗАМАХ", "КАРЕ", "ТАТАМИ", "ТОЧИЛО",
                                                                "МЕНЯЛА"}},
+             WordGroup{"singular of a plural headword", {"ЗАПЧАСТЬ", "ОТМОРОЗОК", "ЛИПИД", "ГОТ", "МАТЮГ", "ДОСПЕХ",
+                                                         "БОЕПРИПАС", "ШХЕРА"}},
+             WordGroup{"from the list of additions", {"ВКУСНОСТЬ", "МИКРОВОЛНА", "СУККУЛЕНТ", "ХЛАМИДИЯ", "КАРАТЕ",
+                                                       "КАРАТЭ", "ПОЗЫВНОЙ", "ПОЗЫВНЫЕ"}},
+             WordGroup{"letter name", {"АЗ", "БУКИ", "ГЛАГОЛЬ", "ЯТЬ", "ЭН", "ЭС", "ЭМ", "ЭЛЬ", "ЗЕТ", "ИКС", "ОМЕГА"}},
+             WordGroup{"card suit, plural-only in this sense", {"ЧЕРВИ", "ПИКИ", "ТРЕФЫ", "БУБНЫ", "КРЕСТИ"}},
+             WordGroup{"noun of its own spelt like a form of another word", {"МОЧЬ", "МАКИ", "ЧИНА", "ХОЛЯ", "КРОН"}},
+             WordGroup{"participle that names a person or thing on its own",
+                       {"ЗАКЛЮЧЁННЫЙ", "ОСУЖДЁННЫЙ", "ТРУДЯЩИЙСЯ", "АРЕСТОВАННЫЙ", "ГОЛОДАЮЩИЙ", "ЖЕЛАЮЩИЙ", "УМЕРШИЙ",
+                        "КРАДЕНОЕ"}},
          }) {
         for (const char* word : group.words) {
             EXPECT_NE(dict_->FindWord(Cp(word)), nullptr) << group.kind << ": " << word;
@@ -164,6 +212,10 @@ TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
                                           "ГИРЕЙ", "НАГЛЕЦА"}},
              WordGroup{"plural of a singular noun", {"СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "ДРУЗЬЯ", "СЫНОВЬЯ", "ПЛЕЧИ", "ГАНТЕЛИ",
                                                      "ТАПОЧКИ", "ЛИПИДЫ", "ГЛАЗИЩИ", "КОЗЛЯТУШКИ", "ВКУСНОСТИ"}},
+             WordGroup{"singular OpenCorpora gives for a plural that is the word in use",
+                       {"ТРУСИК", "КУЛУАР", "САЖЕНКА", "ЦИМБАЛА", "ГЛЯДЕЛКА"}},
+             WordGroup{"participle that needs a word beside it", {"ИСПОЛНЯЮЩИЙ", "ВХОДЯЩАЯ", "ШИПЯЩИЙ", "ИГРАЮЩИЙ"}},
+             WordGroup{"letter name spelt like a word of another kind", {"ЕСТЬ", "ЭТА", "ОТ", "ША", "ФИ"}},
              WordGroup{"name", {"МОСКВА", "ЧИТА", "ИВАН", "ПЕТРОВ", "ГОСДУМА", "ВИОЛЕТТА", "МЕДЕЯ", "БАХУС"}},
              WordGroup{"abbreviation or trade mark", {"ЗИЛ", "КБИТ", "КБАЙТ", "ГА", "ПОС", "ПЕПСИ", "ПЗУ", "СМИ", "ЧП"}},
              WordGroup{"numeral", {"ПЯТЬ", "СТО", "ТРИ", "ДВА", "СОРОК"}},
