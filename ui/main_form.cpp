@@ -208,7 +208,6 @@ void TMainForm::CreateBoardTab()
     DeepLevel->setToolTip(QStringLiteral("Глубина расчета эффективности"));
     ProcessAbort = MakeButton(page, "ProcessAbort", QStringLiteral("Стоп"));
     ProcessAbort->setFont(largeFont);
-    ProcessAbort->setAutoDefault(true);   // Enter presses it, as Space does
     UnSelect = MakeButton(page, "UnSelect", QStringLiteral("Убрать выделение хода"));
 
     placements_.insert(placements_.end(), {
@@ -326,9 +325,11 @@ void TMainForm::ConnectHandlers()
     auto* findComputerList = static_cast<ListBox*>(FindComputerList);
 
     // Board tab.
-    connect(ShowBestMove, &QCheckBox::clicked, this, [this] { ShowBestMoveClick(ShowBestMove); });
+    // The check boxes follow their state however it changes: a click, a key, or the toggle
+    // action of assistive technology (which does not click).
+    connect(ShowBestMove, &QCheckBox::toggled, this, [this] { ShowBestMoveClick(ShowBestMove); });
     connect(Search, &QPushButton::clicked, this, [this] { SearchClick(Search); });
-    connect(OnTop, &QCheckBox::clicked, this, [this] { OnTopClick(OnTop); });
+    connect(OnTop, &QCheckBox::toggled, this, [this] { OnTopClick(OnTop); });
     connect(findList, &ListBox::Click, this, [this, findList] { FindListClick(findList); });
     connect(findList, &ListBox::DblClick, this, [this, findList] { FindListDblClick(findList); });
     connect(excludeList, &ListBox::Click, this, [this, excludeList] { ExcludeListClick(excludeList); });

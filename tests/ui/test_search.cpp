@@ -1,5 +1,7 @@
 // The search on the real window: the result rows with and without efficiency, the highlight,
 // clicks on rows, the stop button, a bad depth, and closing during the look-ahead.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "engine/course.h"
 #include "support/krovena_fixture.h"
@@ -77,6 +81,9 @@ private slots:
     void keyPressedDuringTheLookAheadStopsIt_data();
     void keyPressedDuringTheLookAheadStopsIt();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
+    void depthBoxFollowsTheCheckBoxHoweverItIsToggled();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void oldRowsVanishFromTheScreenWhenTheSearchStarts();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
@@ -443,6 +450,58 @@ void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
         QVERIFY(Form().Search->isEnabled());
         QVERIFY(!Form().LookAheadRunning());
     }
+}
+
+// A screen reader toggles the check box through its accessibility action, which clicks
+// nothing; the depth box follows all the same, as it does a click and the Space key.
+void SearchTest::depthBoxFollowsTheCheckBoxHoweverItIsToggled()
+{
+    QCheckBox* box = Form().ShowBestMove;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+    const std::function<void()> toggle = [&] {
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const std::function<void()> pressSpace = [&] {
+        box->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Space);
+    };
+    const std::function<void()> click = [&] { QTest::mouseClick(box, Qt::LeftButton); };
+    for (const auto& change : {toggle, toggle, pressSpace, toggle, click, pressSpace}) {
+        const bool wasTicked = box->isChecked();
+        change();
+        QCOMPARE(box->isChecked(), !wasTicked);
+        QCOMPARE(Form().DeepLevel->isEnabled(), box->isChecked());
+    }
+}
+
+void SearchTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+// A player who moves through the window with Tab presses the focused button with Enter.
+void SearchTest::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    TMainForm& form = Form();
+    SetEfficiency(false);
+    const auto pressEnterOn = [&](QPushButton* button) {
+        button->setFocus(Qt::TabFocusReason);
+        PressKey(static_cast<Qt::Key>(key));
+    };
+    pressEnterOn(form.Search);
+    QCOMPARE(Rows(form.FindList), QStringList({"СКОТ", "КОТ", "ОТ", ""}));
+    ClickRow(form.FindList, 0);
+    QCOMPARE(Cell(3, 4)->FontColor(), clRed);
+    pressEnterOn(form.UnSelect);
+    QCOMPARE(Cell(3, 4)->text(), QString());
+    pressEnterOn(form.ClearFinds);
+    QCOMPARE(form.FindList->count(), 0);
+    pressEnterOn(form.ClearGrid);
+    QCOMPARE(Cell(3, 1)->text(), QString());
 }
 
 // The rows of the last search are no answer to the new one: the list is shown empty from the
