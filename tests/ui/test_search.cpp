@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +86,8 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void oldRowsVanishFromTheScreenWhenTheSearchStarts();
+    void newListStartsAtItsTop_data();
+    void newListStartsAtItsTop();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
 private:
@@ -534,6 +537,45 @@ void SearchTest::oldRowsVanishFromTheScreenWhenTheSearchStarts()
     Search();
     QVERIFY(closer.Seen());
     QCOMPARE(rowsOnScreenBehindMessage, 0);
+}
+
+void SearchTest::newListStartsAtItsTop_data()
+{
+    QTest::addColumn<bool>("efficiency");
+    QTest::newRow("longest first") << false;
+    QTest::newRow("best first") << true;
+}
+
+// Every two-letter word with А: a lone А on the board gives a few hundred moves, far more rows
+// than the list shows at once. After the list was scrolled down, the next search's list shows
+// its first rows.
+void SearchTest::newListStartsAtItsTop()
+{
+    QFETCH(bool, efficiency);
+    std::vector<DictionaryEntry> words;
+    for (const QChar letter : QStringLiteral("БВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ")) {
+        words.push_back({QStringLiteral("А") + letter, QString()});
+        words.push_back({letter + QStringLiteral("А"), QString()});
+    }
+    program_.reset();
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary(words);
+    program_->CreateWindows();
+    SetEfficiency(efficiency);
+    QListWidget* list = Form().FindList;
+    QScrollBar* scroll = list->verticalScrollBar();
+
+    program_->SetBoard({".....", ".....", "..А..", ".....", "....."});
+    Search();
+    QVERIFY(list->count() > 100);
+    list->scrollToBottom();
+    QVERIFY(scroll->value() > 0);
+
+    program_->SetBoard({".....", ".....", "...А.", ".....", "....."});
+    Search();
+    QVERIFY(list->count() > 100);
+    QCOMPARE(scroll->value(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 }
 
 void SearchTest::closingDuringLookAheadStopsItAndDeletesTheStateFile()
