@@ -221,6 +221,14 @@ void AboutTest::manualIsShownFromAFolderWhoseNameIsNotUtf8()
     QCOMPARE(form.Descriptions.size(), size_t{1});
     ShowTab(form, form.About);
     QVERIFY2(BrowserText(form).contains(QStringLiteral("Руководство из папки")), qPrintable(BrowserText(form)));
+
+    // Without the page, the notice names the folder as the file system spells it: the bytes
+    // are no UTF-8, and read as Windows-1251 they say "Папка".
+    ::unlink(manual.c_str());
+    ShowTab(form, form.DictEdit);
+    ShowTab(form, form.About);
+    const QString shownPath = program_->Dir() + QStringLiteral("Папка/help.html");
+    QVERIFY2(BrowserText(form).contains(shownPath), qPrintable(BrowserText(form)));
 }
 
 void AboutTest::linkOpensItsOwnTextAndShowsItsNormalFontAgain()

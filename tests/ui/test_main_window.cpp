@@ -1,6 +1,7 @@
 // The main window as the program starts it: controls, sizes, the start-up routine, errors
 // shown by the application object, and the fatal missing dictionary in a child process.
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -104,6 +108,7 @@ private slots:
     void errorDuringStartUpIsShownAndTheProgramGoesOn();
     void errorInAnEventHandlerIsShownAndTheLoopGoesOn();
     void missingDictionaryEndsTheProgramWithExitCode1();
+    void missingDictionaryMessageShowsAFolderNameThatIsNotUtf8();
     void everyMessageBoxCarriesTheProgramsName();
 };
 
@@ -325,6 +330,31 @@ void MainWindowTest::missingDictionaryEndsTheProgramWithExitCode1()
              qPrintable(output));
     QCOMPARE(output.count("BOX "), 1);
     QVERIFY(QFile::exists(folder.PathOf("snapshot.data")));
+}
+
+// The folder's name is "Папка" in Windows-1251 bytes, which are no UTF-8: the message shows it
+// so, not as replacement marks. The program ends where the child of the test above exits.
+void MainWindowTest::missingDictionaryMessageShowsAFolderNameThatIsNotUtf8()
+{
+    KrovenaFixture program;
+    const std::string folder = QFile::encodeName(program.Dir()).toStdString() + "\xCF\xE0\xEF\xEA\xE0";
+    QVERIFY(::mkdir(folder.c_str(), 0700) == 0);
+    struct RemovedAtEnd {
+        std::string folder;
+        ~RemovedAtEnd() { ::rmdir(folder.c_str()); }
+    } removed{folder};
+    OverrideExecutableDir(folder);
+
+    MessageBoxCloser closer;
+    int exitCode = 0;
+    try {
+        program.CreateWindows();
+    } catch (const ProgramExit& request) {
+        exitCode = request.ExitCode();
+    }
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(closer.Text(),
+             QStringLiteral("Не могу найти или открыть файл : ") + program.Dir() + QStringLiteral("Папка/dict.txt"));
 }
 
 // An error, a plain message and a warning: each box names the program as its main window does.
