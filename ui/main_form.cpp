@@ -246,13 +246,16 @@ void TMainForm::CreateDictionaryTab()
     SearchWords->setToolTip(QStringLiteral("Результат поиска"));
     InfoByAction = Make<QLabel>(page, "InfoByAction");
     InfoByAction->setFont(PixelFont(font(), 16));
+    // A refusal that names several kinds of characters takes more than one line.
+    InfoByAction->setWordWrap(true);
+    InfoByAction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     placements_.insert(placements_.end(), {
         {DictWord, {8, 8, 200, 22}, Left | Top},
         {SearchWords, {8, 36, 200, 186}, Left | Top | Bottom},
         {WriteToDict, {216, 6, 180, 28}, Left | Top},
         {RemoveFromDict, {404, 6, 182, 28}, Left | Top | Right},
-        {InfoByAction, {216, 44, 370, 28}, Left | Top | Right},
+        {InfoByAction, {216, 44, 370, 60}, Left | Top | Right},
         {SaveDictionary, {216, 186, 370, 36}, Left | Right | Bottom},
         {DictDescription, {8, 230, 578, 180}, Left | Right | Bottom},
     });
