@@ -50,12 +50,11 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
         AppendUtf8(character, codePoint);
         named = "'" + character + "' (" + hex + ")";
     }
-    throw EncodingError("the character " + named + " has no Windows-1251 code");
+    throw EncodingError("Знак " + named + " не входит в кодировку Windows-1251");
 }
 
 [[noreturn]] void ThrowMalformed(const char* encoding, std::size_t offset) {
-    throw EncodingError(std::string("malformed ") + encoding + " text at offset " +
-                        std::to_string(offset));
+    throw EncodingError(std::string("Искажённый текст ") + encoding + " (байт " + std::to_string(offset) + ")");
 }
 
 unsigned char ToCp1251OrThrow(char32_t codePoint) {

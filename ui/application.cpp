@@ -1,9 +1,13 @@
 #include "ui/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "platform/cp1251.h"
 #include "platform/file_routines.h"
+#include "platform/str_to_int.h"
 #include "ui/gamer_form_add.h"
 #include "ui/globals.h"
 #include "ui/keyboard_form.h"
@@ -27,6 +31,20 @@ void ShowBox(QMessageBox::Icon icon, const QString& message)
     box.exec();
 }
 
+// Qt's own texts that a player meets (the edit boxes' and scroll bars' context menus, the
+// buttons of the message boxes) in Russian, as the rest of the program. Without the
+// translation files they stay as Qt has them.
+void InstallRussianQtTexts(QApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        application.installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 }   // namespace
 
 void ShowException(const QString& message)
@@ -44,11 +62,15 @@ void ShowWarning(const QString& message)
     ShowBox(QMessageBox::Warning, message);
 }
 
-// An encoding error names a character that Windows-1251 cannot hold, so its text is UTF-8.
+// The program's errors carry Russian text; an encoding error names a character that
+// Windows-1251 cannot hold, so its text is UTF-8. An error of the C++ library carries an
+// English text of its own, which is shown after a Russian sentence.
 QString ExceptionMessage(const std::exception& error)
 {
     if (dynamic_cast<const EncodingError*>(&error) != nullptr) return QString::fromUtf8(error.what());
-    return Cp1251ToQString(error.what());
+    if (dynamic_cast<const EConvertError*>(&error) != nullptr) return Cp1251ToQString(error.what());
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return QStringLiteral("Недостаточно памяти");
+    return QStringLiteral("Внутренняя ошибка программы: ") + QString::fromUtf8(error.what());
 }
 
 void RunFormCreate(const std::function<void()>& formCreate)
@@ -77,6 +99,7 @@ void FormRegistry::DestroyForms()
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     IgnoreFileSizeLimitSignal();
+    InstallRussianQtTexts(*this);
 }
 
 TApplication::~TApplication()

@@ -1,7 +1,11 @@
 #pragma once
-// A label that acts as a link: one click is a left press on it released over it. The second
-// press of a double click starts no click, so a double click opens the link once.
+// A label that acts as a link. It opens (Click) once per click of the left button, pressed on it
+// and released over it, however many clicks the player makes in a row (a double or triple click
+// opens it once); with Enter, the keypad's Enter or Space while it has the focus (Tab reaches
+// it); and through the press action of assistive technology, to which it is a link.
 #include <QLabel>
+
+#include <optional>
 
 class LinkLabel : public QLabel {
     Q_OBJECT
@@ -16,7 +20,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool pressed_ = false;   // a left press on the label waits for its release
+    bool pressed_ = false;                  // a left press on the label waits for its release
+    std::optional<quint64> lastPressTime_;  // of the last press, to tell a click in a row
 };

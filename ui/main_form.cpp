@@ -208,7 +208,6 @@ void TMainForm::CreateBoardTab()
     DeepLevel->setToolTip(QStringLiteral("Глубина расчета эффективности"));
     ProcessAbort = MakeButton(page, "ProcessAbort", QStringLiteral("Стоп"));
     ProcessAbort->setFont(largeFont);
-    ProcessAbort->setAutoDefault(true);   // Enter presses it, as Space does
     UnSelect = MakeButton(page, "UnSelect", QStringLiteral("Убрать выделение хода"));
 
     placements_.insert(placements_.end(), {
@@ -247,13 +246,16 @@ void TMainForm::CreateDictionaryTab()
     SearchWords->setToolTip(QStringLiteral("Результат поиска"));
     InfoByAction = Make<QLabel>(page, "InfoByAction");
     InfoByAction->setFont(PixelFont(font(), 16));
+    // A refusal that names several kinds of characters takes more than one line.
+    InfoByAction->setWordWrap(true);
+    InfoByAction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     placements_.insert(placements_.end(), {
         {DictWord, {8, 8, 200, 22}, Left | Top},
         {SearchWords, {8, 36, 200, 186}, Left | Top | Bottom},
         {WriteToDict, {216, 6, 180, 28}, Left | Top},
         {RemoveFromDict, {404, 6, 182, 28}, Left | Top | Right},
-        {InfoByAction, {216, 44, 370, 28}, Left | Top | Right},
+        {InfoByAction, {216, 44, 370, 60}, Left | Top | Right},
         {SaveDictionary, {216, 186, 370, 36}, Left | Right | Bottom},
         {DictDescription, {8, 230, 578, 180}, Left | Right | Bottom},
     });
@@ -326,9 +328,11 @@ void TMainForm::ConnectHandlers()
     auto* findComputerList = static_cast<ListBox*>(FindComputerList);
 
     // Board tab.
-    connect(ShowBestMove, &QCheckBox::clicked, this, [this] { ShowBestMoveClick(ShowBestMove); });
+    // The check boxes follow their state however it changes: a click, a key, or the toggle
+    // action of assistive technology (which does not click).
+    connect(ShowBestMove, &QCheckBox::toggled, this, [this] { ShowBestMoveClick(ShowBestMove); });
     connect(Search, &QPushButton::clicked, this, [this] { SearchClick(Search); });
-    connect(OnTop, &QCheckBox::clicked, this, [this] { OnTopClick(OnTop); });
+    connect(OnTop, &QCheckBox::toggled, this, [this] { OnTopClick(OnTop); });
     connect(findList, &ListBox::Click, this, [this, findList] { FindListClick(findList); });
     connect(findList, &ListBox::DblClick, this, [this, findList] { FindListDblClick(findList); });
     connect(excludeList, &ListBox::Click, this, [this, excludeList] { ExcludeListClick(excludeList); });

@@ -7,6 +7,7 @@
 #include "platform/file_routines.h"
 #include "ui/main_form.h"
 #include "ui/manual_browser.h"
+#include "ui/qt_text.h"
 
 // The project's own site; the link opens exactly this text.
 const char* const ProgramSiteUrl = "https://krovena.example.org";
@@ -28,7 +29,7 @@ void TMainForm::AboutShow(QObject* /*Sender*/)
 {
     const std::string path = ExecutableDir() + ManualFileName;
     if (!ReadWholeFile(path)) {
-        Browser->setHtml(MissingManualNotice(QString::fromStdString(path)));
+        Browser->setHtml(MissingManualNotice(PathText(path)));
         return;
     }
     // The browser reads a page only when its address changes, so the same address is read

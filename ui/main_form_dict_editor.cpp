@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/control_chars.h"
 #include "ui/memo_description.h"
 #include "ui/qt_text.h"
 #include "ui/typed_word.h"
@@ -23,21 +24,30 @@ const char* const InfoRemovedText = "Информация удалена";
 const char* const WordNotInDictText = "Данного слова нет в словаре";
 const char* const InfoSavedText = "Информация сохранена";
 const char* const SaveFailedText = "Не удалось сохранить словарь";
-const char* const WordHasBlanksText = "Слово не должно содержать пробелов";
-const char* const WordHasLineBreakText = "Слово не должно содержать переносов строк";
 const char* const NotCp1251Text = "Текст содержит знаки, которых нет в кодировке Windows-1251";
 
 // The dictionary file holds one entry per line and splits it at the first blank or tab, so a
-// word with a blank, tab or other control character inside would not come back as itself.
-bool HoldsBlank(const std::string& word)
+// word with a blank, a tab, a line break or another control character inside would not come
+// back as itself. The message names each kind that the word holds, in this order.
+QString RefusedCharactersText(const std::string& word)
 {
-    return std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
-}
-
-// The word box takes one word: a pasted text of several lines is refused with its own message.
-bool HoldsLineBreak(const std::string& word)
-{
-    return word.find_first_of("\r\n") != std::string::npos;
+    const struct {
+        bool (*holds)(char);
+        const char* name;   // in the genitive plural, after "содержать"
+    } kinds[] = {
+        {[](char c) { return c == ' '; }, "пробелов"},
+        {[](char c) { return c == '\t'; }, "знаков табуляции"},
+        {[](char c) { return c == '\r' || c == '\n'; }, "переносов строк"},
+        {[](char c) { return IsControlChar(c) && c != '\t' && c != '\r' && c != '\n'; }, "управляющих символов"},
+    };
+    QStringList held;
+    for (const auto& kind : kinds) {
+        if (std::any_of(word.begin(), word.end(), kind.holds)) held << QString::fromUtf8(kind.name);
+    }
+    if (held.isEmpty()) return {};
+    const QString last = held.takeLast();
+    const QString named = held.isEmpty() ? last : held.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+    return QStringLiteral("Слово не должно содержать ") + named;
 }
 
 void ShowInfo(QLabel* label, const char* text)
@@ -104,12 +114,9 @@ void TMainForm::WriteToDictClick(QObject* /*Sender*/)
         ShowInfo(InfoByAction, NotCp1251Text);
         return;
     }
-    if (HoldsLineBreak(word)) {
-        ShowInfo(InfoByAction, WordHasLineBreakText);
-        return;
-    }
-    if (HoldsBlank(word)) {
-        ShowInfo(InfoByAction, WordHasBlanksText);
+    const QString refused = RefusedCharactersText(word);
+    if (!refused.isEmpty()) {
+        InfoByAction->setText(refused);
         return;
     }
     Descriptions[word] = QStringToCp1251(description);

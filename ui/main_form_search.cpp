@@ -100,6 +100,8 @@ void TMainForm::SearchClick(QObject* /*Sender*/)
             FindList->addItem(Cp1251ToQString(CourseWord(course, HelperBoard->grid)));
         FindList->addItem(QString());
     }
+    // A new list starts at its top, whatever offset the last one was scrolled to.
+    FindList->scrollToTop();
 }
 
 void TMainForm::ShowFoundWithEfficiency()

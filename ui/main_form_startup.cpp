@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/cell_edit.h"
 #include "ui/globals.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void TMainForm::LoadDictionary()
     try {
         LoadDictionaryFile(DictPath, Dict, Descriptions);
     } catch (const DictionaryFileError& error) {
-        ShowMessage(QStringLiteral("Не могу найти или открыть файл : ") + QString::fromUtf8(error.path()));
+        ShowMessage(QStringLiteral("Не могу найти или открыть файл : ") + PathText(error.path()));
         throw ProgramExit(1);
     }
 }

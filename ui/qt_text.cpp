@@ -1,5 +1,7 @@
 #include "ui/qt_text.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 
 #include "platform/cp1251.h"
@@ -23,4 +25,12 @@ bool FitsCp1251(const QString& text)
         if (!CodePointToCp1251(codePoint, byte)) return false;
     }
     return true;
+}
+
+QString PathText(const std::string& nativePath)
+{
+    const QByteArray bytes = QByteArray::fromStdString(nativePath);
+    const QString decoded = QFile::decodeName(bytes);
+    if (QFile::encodeName(decoded) == bytes) return decoded;
+    return Cp1251ToQString(nativePath);
 }

@@ -1,6 +1,9 @@
 // The manual tab: the page beside the executable, read anew at every showing, the notice for
 // a missing page, the shipped manual itself, and the web-site link (its opening intercepted,
 // so no browser starts).
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -69,6 +72,8 @@ private slots:
     void linkOpensItsOwnTextAndShowsItsNormalFontAgain();
     void linkOpensOnlyOnALeftClickReleasedOverIt();
     void linkOpensOnceFromItsTextOnly();
+    void linkOpensOncePerRunOfClicks();
+    void linkIsReachedWithTabAndOpenedByKeysAndAssistiveTechnology();
 
 private:
     std::unique_ptr<KrovenaFixture> program_;
@@ -221,6 +226,14 @@ void AboutTest::manualIsShownFromAFolderWhoseNameIsNotUtf8()
     QCOMPARE(form.Descriptions.size(), size_t{1});
     ShowTab(form, form.About);
     QVERIFY2(BrowserText(form).contains(QStringLiteral("Руководство из папки")), qPrintable(BrowserText(form)));
+
+    // Without the page, the notice names the folder as the file system spells it: the bytes
+    // are no UTF-8, and read as Windows-1251 they say "Папка".
+    ::unlink(manual.c_str());
+    ShowTab(form, form.DictEdit);
+    ShowTab(form, form.About);
+    const QString shownPath = program_->Dir() + QStringLiteral("Папка/help.html");
+    QVERIFY2(BrowserText(form).contains(shownPath), qPrintable(BrowserText(form)));
 }
 
 void AboutTest::linkOpensItsOwnTextAndShowsItsNormalFontAgain()
@@ -287,6 +300,80 @@ void AboutTest::linkOpensOnceFromItsTextOnly()
     QCOMPARE(recorder_.opened.size(), 0);
     QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(textWidth / 2));
     QCOMPARE(recorder_.opened.size(), 1);
+}
+
+// The events a widget gets from a run of clicks, each click a press and a release; every press
+// after the first comes within the double-click time, and the second is also a double click.
+static void ClickInARow(QWidget* target, int clicks, quint64 startTime)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    const auto send = [&](QEvent::Type type, quint64 time) {
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(target, &event);
+    };
+    const quint64 step = static_cast<quint64>(QApplication::doubleClickInterval()) / 4;
+    for (int i = 0; i < clicks; ++i) {
+        const quint64 time = startTime + i * step;
+        send(QEvent::MouseButtonPress, time);
+        if (i == 1) send(QEvent::MouseButtonDblClick, time);
+        send(QEvent::MouseButtonRelease, time + 1);
+    }
+}
+
+void AboutTest::linkOpensOncePerRunOfClicks()
+{
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+    const quint64 apart = static_cast<quint64>(QApplication::doubleClickInterval()) * 10;
+    quint64 start = 1000000;
+    for (const int clicks : {1, 2, 3, 4}) {
+        recorder_.opened.clear();
+        ClickInARow(form.SiteUrl, clicks, start += apart);
+        QVERIFY2(recorder_.opened.size() == 1, qPrintable(QString::number(clicks)));
+    }
+    // Two clicks further apart than the double-click time are two clicks.
+    recorder_.opened.clear();
+    ClickInARow(form.SiteUrl, 1, start += apart);
+    ClickInARow(form.SiteUrl, 1, start += apart);
+    QCOMPARE(recorder_.opened.size(), 2);
+}
+
+void AboutTest::linkIsReachedWithTabAndOpenedByKeysAndAssistiveTechnology()
+{
+    program_->CreateWindows();
+    TMainForm& form = program_->Form();
+    ShowTab(form, form.About);
+    QLabel* link = form.SiteUrl;
+    const QList<QUrl> once{QUrl(link->text())};
+
+    form.Browser->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        recorder_.opened.clear();
+        PressKey(key);
+        QCOMPARE(recorder_.opened, once);
+    }
+    // A held key opens it once.
+    recorder_.opened.clear();
+    QTest::keyPress(link, Qt::Key_Return);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(link, &repeat);
+    QTest::keyRelease(link, Qt::Key_Return);
+    QCOMPARE(recorder_.opened, once);
+
+    recorder_.opened.clear();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), link->text());
+    QVERIFY(accessible->actionInterface() != nullptr);
+    QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(recorder_.opened, once);
 }
 
 int main(int argc, char** argv)

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -256,6 +259,22 @@ void BoardTest::cellRefusesCharactersOutsideWindows1251()
     QApplication::clipboard()->setText("Ωж");
     program_->Cell(4, 4)->paste();
     QCOMPARE(program_->Cell(4, 4)->text(), QString());
+    // A letter of another layout composed by an input method (a dead key, say), and a text
+    // dropped onto the cell: the cell keeps what it held.
+    program_->Cell(4, 4)->setText("К");
+    FocusCell(4, 4);
+    for (const QString& composed : {QStringLiteral("ä"), QStringLiteral("😀")}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QApplication::sendEvent(program_->Cell(4, 4), &commit);
+        QCOMPARE(program_->Cell(4, 4)->text(), QStringLiteral("К"));
+    }
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("中"));
+    QDropEvent drop(QRectF(program_->Cell(4, 4)->rect()).center(), Qt::CopyAction, &dragged, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(program_->Cell(4, 4), &drop);
+    QCOMPARE(program_->Cell(4, 4)->text(), QStringLiteral("К"));
     // Windows-1251 holds the euro sign, and the cell takes it.
     FocusCell(2, 2);
     TypeText("€");

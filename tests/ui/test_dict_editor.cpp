@@ -172,13 +172,25 @@ void DictEditorTest::removedWordClickedInTheOldListShowsNothingAndAddsNothing()
 
 void DictEditorTest::wordThatTheFileCannotHoldIsRefused()
 {
-    Write("два слова", "описание");
-    QCOMPARE(Info(), QStringLiteral("Слово не должно содержать пробелов"));
-    Write("два\tслова", "описание");
-    QCOMPARE(Info(), QStringLiteral("Слово не должно содержать пробелов"));
-    for (const char* twoLines : {"два\nслова", "два\r\nслова", "два\rслова"}) {
-        Write(twoLines, "описание");
-        QCOMPARE(Info(), QStringLiteral("Слово не должно содержать переносов строк"));
+    // The message names what the word holds.
+    const struct {
+        QString word;
+        QString refusal;
+    } refused[] = {
+        {"два слова", "Слово не должно содержать пробелов"},
+        {"два\tслова", "Слово не должно содержать знаков табуляции"},
+        {"два\nслова", "Слово не должно содержать переносов строк"},
+        {"два\r\nслова", "Слово не должно содержать переносов строк"},
+        {"два\rслова", "Слово не должно содержать переносов строк"},
+        {QStringLiteral("два") + QChar(0x7F), "Слово не должно содержать управляющих символов"},
+        {QStringLiteral("два") + QChar(0x98) + "слова", "Слово не должно содержать управляющих символов"},
+        {"два\x01слова", "Слово не должно содержать управляющих символов"},
+        {"раз два\tтри", "Слово не должно содержать пробелов и знаков табуляции"},
+        {"раз два\tтри\nчетыре\x1bпять", "Слово не должно содержать пробелов, знаков табуляции, переносов строк и управляющих символов"},
+    };
+    for (const auto& [word, refusal] : refused) {
+        Write(word, "описание");
+        QCOMPARE(Info(), refusal);
     }
     Write("ω", "описание");   // no Windows-1251 code: nothing the file could hold
     QCOMPARE(Info(), QStringLiteral("Текст содержит знаки, которых нет в кодировке Windows-1251"));

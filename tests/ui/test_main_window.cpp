@@ -1,10 +1,12 @@
 // The main window as the program starts it: controls, sizes, the start-up routine, errors
 // shown by the application object, and the fatal missing dictionary in a child process.
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QProcess>
@@ -14,9 +16,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/game_board.h"
@@ -104,6 +113,8 @@ private slots:
     void errorDuringStartUpIsShownAndTheProgramGoesOn();
     void errorInAnEventHandlerIsShownAndTheLoopGoesOn();
     void missingDictionaryEndsTheProgramWithExitCode1();
+    void missingDictionaryMessageShowsAFolderNameThatIsNotUtf8();
+    void editBoxesOfferTheirMenuInRussian();
     void everyMessageBoxCarriesTheProgramsName();
 };
 
@@ -272,8 +283,9 @@ void MainWindowTest::errorDuringStartUpIsShownAndTheProgramGoesOn()
     QVERIFY(KeyboardForm != nullptr);
 }
 
-// The program's errors carry Windows-1251 text; an encoding error names a character that
-// Windows-1251 has no code for. Each is shown as it reads.
+// The conversion error keeps the class library's own text, Windows-1251 included; the program's
+// other messages are Russian, the C++ library's errors too (their own text behind a Russian
+// sentence).
 void MainWindowTest::errorInAnEventHandlerIsShownAndTheLoopGoesOn()
 {
     const struct {
@@ -283,7 +295,10 @@ void MainWindowTest::errorInAnEventHandlerIsShownAndTheLoopGoesOn()
         {[] { StrToInt("abc"); }, QStringLiteral("'abc' is not a valid integer value")},
         {[] { StrToInt(Utf8ToCp1251("ёж")); }, QStringLiteral("'ёж' is not a valid integer value")},
         {[] { QStringToCp1251(QStringLiteral("кот中")); },
-         QStringLiteral("the character '中' (U+4E2D) has no Windows-1251 code")},
+         QStringLiteral("Знак '中' (U+4E2D) не входит в кодировку Windows-1251")},
+        {[] { Utf8ToCp1251("к\xD0"); }, QStringLiteral("Искажённый текст UTF-8 (байт 2)")},
+        {[] { throw std::bad_alloc(); }, QStringLiteral("Недостаточно памяти")},
+        {[] { throw std::out_of_range("vector index"); }, QStringLiteral("Внутренняя ошибка программы: vector index")},
     };
     for (const auto& raised : cases) {
         FailingReceiver receiver(raised.raise);
@@ -325,6 +340,49 @@ void MainWindowTest::missingDictionaryEndsTheProgramWithExitCode1()
              qPrintable(output));
     QCOMPARE(output.count("BOX "), 1);
     QVERIFY(QFile::exists(folder.PathOf("snapshot.data")));
+}
+
+// The folder's name is "Папка" in Windows-1251 bytes, which are no UTF-8: the message shows it
+// so, not as replacement marks. The program ends where the child of the test above exits.
+void MainWindowTest::missingDictionaryMessageShowsAFolderNameThatIsNotUtf8()
+{
+    KrovenaFixture program;
+    const std::string folder = QFile::encodeName(program.Dir()).toStdString() + "\xCF\xE0\xEF\xEA\xE0";
+    QVERIFY(::mkdir(folder.c_str(), 0700) == 0);
+    struct RemovedAtEnd {
+        std::string folder;
+        ~RemovedAtEnd() { ::rmdir(folder.c_str()); }
+    } removed{folder};
+    OverrideExecutableDir(folder);
+
+    MessageBoxCloser closer;
+    int exitCode = 0;
+    try {
+        program.CreateWindows();
+    } catch (const ProgramExit& request) {
+        exitCode = request.ExitCode();
+    }
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(closer.Text(),
+             QStringLiteral("Не могу найти или открыть файл : ") + program.Dir() + QStringLiteral("Папка/dict.txt"));
+}
+
+// The menu that a right click opens in an edit box comes from Qt, in Russian as the program's
+// own texts.
+void MainWindowTest::editBoxesOfferTheirMenuInRussian()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({{"КОТ", ""}});
+    program.CreateWindows();
+    for (QWidget* box : std::initializer_list<QWidget*>{program.Form().ExcludeEdit, program.Cell(1, 1)}) {
+        std::unique_ptr<QMenu> menu(static_cast<QLineEdit*>(box)->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) entries << action->text().remove('&').section('\t', 0, 0);
+        }
+        QVERIFY2(entries.contains(QStringLiteral("Вставить")), qPrintable(entries.join(", ")));
+        QVERIFY2(!entries.contains(QStringLiteral("Paste")), qPrintable(entries.join(", ")));
+    }
 }
 
 // An error, a plain message and a warning: each box names the program as its main window does.

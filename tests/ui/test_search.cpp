@@ -1,5 +1,7 @@
 // The search on the real window: the result rows with and without efficiency, the highlight,
 // clicks on rows, the stop button, a bad depth, and closing during the look-ahead.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,9 +9,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "engine/course.h"
 #include "support/krovena_fixture.h"
@@ -77,7 +82,12 @@ private slots:
     void keyPressedDuringTheLookAheadStopsIt_data();
     void keyPressedDuringTheLookAheadStopsIt();
     void depthOutsideZeroToFiveIsRefusedWithAMessage();
+    void depthBoxFollowsTheCheckBoxHoweverItIsToggled();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void oldRowsVanishFromTheScreenWhenTheSearchStarts();
+    void newListStartsAtItsTop_data();
+    void newListStartsAtItsTop();
     void closingDuringLookAheadStopsItAndDeletesTheStateFile();
 
 private:
@@ -445,6 +455,58 @@ void SearchTest::depthOutsideZeroToFiveIsRefusedWithAMessage()
     }
 }
 
+// A screen reader toggles the check box through its accessibility action, which clicks
+// nothing; the depth box follows all the same, as it does a click and the Space key.
+void SearchTest::depthBoxFollowsTheCheckBoxHoweverItIsToggled()
+{
+    QCheckBox* box = Form().ShowBestMove;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+    const std::function<void()> toggle = [&] {
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const std::function<void()> pressSpace = [&] {
+        box->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Space);
+    };
+    const std::function<void()> click = [&] { QTest::mouseClick(box, Qt::LeftButton); };
+    for (const auto& change : {toggle, toggle, pressSpace, toggle, click, pressSpace}) {
+        const bool wasTicked = box->isChecked();
+        change();
+        QCOMPARE(box->isChecked(), !wasTicked);
+        QCOMPARE(Form().DeepLevel->isEnabled(), box->isChecked());
+    }
+}
+
+void SearchTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+// A player who moves through the window with Tab presses the focused button with Enter.
+void SearchTest::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    TMainForm& form = Form();
+    SetEfficiency(false);
+    const auto pressEnterOn = [&](QPushButton* button) {
+        button->setFocus(Qt::TabFocusReason);
+        PressKey(static_cast<Qt::Key>(key));
+    };
+    pressEnterOn(form.Search);
+    QCOMPARE(Rows(form.FindList), QStringList({"СКОТ", "КОТ", "ОТ", ""}));
+    ClickRow(form.FindList, 0);
+    QCOMPARE(Cell(3, 4)->FontColor(), clRed);
+    pressEnterOn(form.UnSelect);
+    QCOMPARE(Cell(3, 4)->text(), QString());
+    pressEnterOn(form.ClearFinds);
+    QCOMPARE(form.FindList->count(), 0);
+    pressEnterOn(form.ClearGrid);
+    QCOMPARE(Cell(3, 1)->text(), QString());
+}
+
 // The rows of the last search are no answer to the new one: the list is shown empty from the
 // start, while the look-ahead runs and behind the bad-depth message.
 void SearchTest::oldRowsVanishFromTheScreenWhenTheSearchStarts()
@@ -475,6 +537,45 @@ void SearchTest::oldRowsVanishFromTheScreenWhenTheSearchStarts()
     Search();
     QVERIFY(closer.Seen());
     QCOMPARE(rowsOnScreenBehindMessage, 0);
+}
+
+void SearchTest::newListStartsAtItsTop_data()
+{
+    QTest::addColumn<bool>("efficiency");
+    QTest::newRow("longest first") << false;
+    QTest::newRow("best first") << true;
+}
+
+// Every two-letter word with А: a lone А on the board gives a few hundred moves, far more rows
+// than the list shows at once. After the list was scrolled down, the next search's list shows
+// its first rows.
+void SearchTest::newListStartsAtItsTop()
+{
+    QFETCH(bool, efficiency);
+    std::vector<DictionaryEntry> words;
+    for (const QChar letter : QStringLiteral("БВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ")) {
+        words.push_back({QStringLiteral("А") + letter, QString()});
+        words.push_back({letter + QStringLiteral("А"), QString()});
+    }
+    program_.reset();
+    program_ = std::make_unique<KrovenaFixture>();
+    program_->WriteDictionary(words);
+    program_->CreateWindows();
+    SetEfficiency(efficiency);
+    QListWidget* list = Form().FindList;
+    QScrollBar* scroll = list->verticalScrollBar();
+
+    program_->SetBoard({".....", ".....", "..А..", ".....", "....."});
+    Search();
+    QVERIFY(list->count() > 100);
+    list->scrollToBottom();
+    QVERIFY(scroll->value() > 0);
+
+    program_->SetBoard({".....", ".....", "...А.", ".....", "....."});
+    Search();
+    QVERIFY(list->count() > 100);
+    QCOMPARE(scroll->value(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 }
 
 void SearchTest::closingDuringLookAheadStopsItAndDeletesTheStateFile()
