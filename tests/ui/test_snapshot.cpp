@@ -169,6 +169,7 @@ void SnapshotTest::killedProgramRestartsWithBoardAndExclusions()
     program.WriteDictionary({{"КОТ", "зверь"}, {"ТОК", "ток"}, {"КОЛ", "кол"}});
     StartProgram(program);
     ChooseBoardSize(program.Form(), "10 x 10");
+    const QSize windowFor10 = program.Form().size();
     program.SetBoard({"КО........", ".О........", "..Т.......", "", "", "", "", "", "", ".........Я"});
     AddExclusion(program.Form(), "кот");
     AddExclusion(program.Form(), "ток");
@@ -181,6 +182,7 @@ void SnapshotTest::killedProgramRestartsWithBoardAndExclusions()
     QCOMPARE(form.CurrentBoardSize, 10);
     QCOMPARE(form.FullBoardSize, 12);
     QCOMPARE(form.HelperCells.size(), size_t{144});
+    QCOMPARE(form.size(), windowFor10);   // the window takes the restored board's size
     QCOMPARE(InnerRows(program), (QStringList{"КО........", ".О........", "..Т.......", "..........",
                                               "..........", "..........", "..........", "..........",
                                               "..........", ".........Я"}));
