@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "bench_options.h"
 #include "engine/dictionary_file.h"
 #include "platform/file_routines.h"
 #include "ui/application.h"
-#include "ui/cell_edit.h"
 #include "ui/globals.h"
 #include "ui/main_form.h"
 
@@ -135,20 +135,6 @@ void PrintSummary(const std::vector<long long>& counts)
                     Cell(Name("load", count), 1e3, "%.0f").c_str(), Ratio(Name("save", count), once).c_str(),
                     Ratio(Name("load", count), once).c_str());
     }
-}
-
-// Takes our own option out of argv, leaving Google Benchmark's.
-std::string TakeOption(int& argc, char** argv, const std::string& option, const std::string& fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (argv[i] == option) {
-            const std::string value = argv[i + 1];
-            std::copy(argv + i + 2, argv + argc, argv + i);
-            argc -= 2;
-            return value;
-        }
-    }
-    return fallback;
 }
 
 std::vector<long long> Counts(const std::string& list)
