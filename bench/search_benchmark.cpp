@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_options.h"
 #include "engine/course.h"
 #include "engine/course_node.h"
 #include "engine/dictionary.h"
@@ -307,20 +308,6 @@ void PrintSummary()
     std::printf("Peak memory of this process (Qt included): %.1f MiB with the dictionary and its index loaded, "
                 "%.1f MiB after every benchmark\n",
                 figures.peakMiBWithDictionary, PeakMiB());
-}
-
-// Takes our own options out of argv, leaving Google Benchmark's.
-std::string TakeOption(int& argc, char** argv, const std::string& option, const std::string& fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (argv[i] == option) {
-            const std::string value = argv[i + 1];
-            std::copy(argv + i + 2, argv + argc, argv + i);
-            argc -= 2;
-            return value;
-        }
-    }
-    return fallback;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "platform/control_chars.h"
@@ -39,6 +40,17 @@ std::vector<std::string> StoredExclusions(std::string_view value)
         for (std::string& piece : SplitAtControls(item)) items.push_back(std::move(piece));
     }
     return items;
+}
+
+// The board size the file states, when the board allows it; nothing for a size it refuses (not
+// a whole number, "8 " with a blank after it, out of range). A file without the key gets the
+// default size, as a file without any key does.
+std::optional<int> StoredBoardSize(TIniFile& ini)
+{
+    if (!ini.ValueExists(SnapshotSection, "BOARD_SIZE")) return DefaultBoardSize;
+    const int n = ini.ReadInteger(SnapshotSection, "BOARD_SIZE", 0);
+    if (n < MinBoardSize || n > MaxBoardSize) return std::nullopt;
+    return n;
 }
 
 std::string SnapshotPath()
@@ -86,9 +98,10 @@ bool TMainForm::SaveSnapshot()
 }
 
 // The full size always follows the inner size: whatever FULL_BOARD_SIZE says, every reach of
-// a cell by row and column stays inside the cells just built. A save killed halfway left its
-// temporary file beside the state file: it goes first. Anything but a regular file under the
-// name counts as no file.
+// a cell by row and column stays inside the cells just built. Cells stored for a size that the
+// board refuses cannot be placed in any board: the board is then the default empty one, and
+// only the exclusions come back. A save killed halfway left its temporary file beside the state
+// file: it goes first. Anything but a regular file under the name counts as no file.
 bool TMainForm::LoadSnapshot()
 {
     const std::string path = SnapshotPath();
@@ -96,17 +109,20 @@ bool TMainForm::LoadSnapshot()
     if (!FileExists(path)) return false;
     TIniFile ini(path);
 
-    int n = ini.ReadInteger(SnapshotSection, "BOARD_SIZE", DefaultBoardSize);
-    if (n < MinBoardSize || n > MaxBoardSize) n = DefaultBoardSize;
-    CurrentBoardSize = n;
-    FullBoardSize = n + 2;
+    const std::optional<int> storedSize = StoredBoardSize(ini);
+    CurrentBoardSize = storedSize.value_or(DefaultBoardSize);
+    FullBoardSize = CurrentBoardSize + 2;
 
     const std::string excluded = ini.ReadString(SnapshotSection, "EXCLUDE_WORDS", "");
     ExcludeList->clear();
     for (const std::string& item : StoredExclusions(excluded)) ExcludeList->addItem(Cp1251ToQString(item));
 
+    if (!storedSize) {
+        CreateHelperBoard();
+        return true;
+    }
     // Sized as a size change sizes it, before the first build shows the window.
-    FitWindowToBoard(n);
+    FitWindowToBoard(CurrentBoardSize);
     CreateHelperBoard();
     for (size_t i = 0; i < HelperCells.size(); ++i) {
         const std::string stored = ini.ReadString(SnapshotSection, SymbolKey(i), "");

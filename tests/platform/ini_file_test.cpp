@@ -92,16 +92,60 @@ TEST_F(IniFileTest, ReadIntegerFallsBackOnAnythingButAWholeNumber) {
     }
 }
 
-TEST_F(IniFileTest, LongValueComesBackCutTo2047Characters) {
-    const std::string value(3000, 'x');
-    TIniFile writer(path_);
-    writer.WriteString("LAST", "LONG", value);
-    writer.WriteString("LAST", "EXACT", std::string(2047, 'y'));
-    ASSERT_TRUE(writer.UpdateFile());
+// 602 words of an exclusion list, 3,609 characters: far past the 2,047 that a value of the
+// platform's own profile files is cut to on reading.
+std::string LongWordList() {
+    std::string words;
+    for (int i = 0; i < 602; ++i) {
+        if (!words.empty()) words += ' ';
+        words += "W" + std::to_string(i < 600 ? 1000 + i : 100 + i - 600);
+    }
+    return words;
+}
 
+TEST_F(IniFileTest, LongValueComesBackWhole) {
+    const std::string words = LongWordList();
+    ASSERT_EQ(words.size(), 3609u);
+
+    // As the file was written before: the reader takes the value whole.
+    WriteRaw("[LAST]\r\nBOARD_SIZE=5\r\nEXCLUDE_WORDS=" + words + "\r\nSYMBOL0=#\r\n");
+    TIniFile earlier(path_);
+    EXPECT_EQ(earlier.ReadString("LAST", "EXCLUDE_WORDS", ""), words);
+    EXPECT_EQ(earlier.ReadString("LAST", "SYMBOL0", ""), "#");
+
+    TIniFile writer(path_);
+    writer.WriteString("LAST", "EXCLUDE_WORDS", words + " LAST");
+    writer.WriteString("LAST", "HUGE", std::string(100000, 'x'));
+    ASSERT_TRUE(writer.UpdateFile());
     TIniFile reader(path_);
-    EXPECT_EQ(reader.ReadString("LAST", "LONG", ""), std::string(2047, 'x'));
-    EXPECT_EQ(reader.ReadString("LAST", "EXACT", ""), std::string(2047, 'y'));
+    EXPECT_EQ(reader.ReadString("LAST", "EXCLUDE_WORDS", ""), words + " LAST");
+    const std::string huge = reader.ReadString("LAST", "HUGE", "");
+    EXPECT_EQ(huge.size(), 100000u);
+    EXPECT_EQ(huge.find_first_not_of('x'), std::string::npos);
+}
+
+// Where a name stands twice, the first counts for reading and writing, whatever its letter
+// case; the second stays as it was. A key written anew is found again by the next write.
+TEST_F(IniFileTest, FirstOfTwoEqualNamesCountsAndNewKeysAreFoundAgain) {
+    WriteRaw("[LAST]\nKey=1\nOTHER=o\nKEY=2\n[Next]\nKEY=n\n[last]\nKEY=3\nONLY_HERE=h\n");
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("last", "key", ""), "1");
+    EXPECT_EQ(ini.ReadString("LAST", "ONLY_HERE", "none"), "none") << "the second [LAST] is not read";
+    EXPECT_TRUE(ini.ValueExists("LAST", "OTHER"));
+    EXPECT_FALSE(ini.ValueExists("LAST", "ONLY_HERE"));
+    EXPECT_FALSE(ini.ValueExists("NONE", "KEY"));
+
+    ini.WriteString("LAST", "KEY", "first");
+    ini.WriteString("LAST", "ONLY_HERE", "new");
+    ini.WriteString("last", "only_here", "again");   // the key just added, replaced in place
+    ini.WriteString("NEW", "A", "1");
+    ini.WriteString("new", "a", "2");
+    ini.WriteString("next", "b", "3");
+    EXPECT_EQ(ini.ReadString("LAST", "ONLY_HERE", ""), "again");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadRaw(),
+              "[LAST]\r\nKey=first\r\nOTHER=o\r\nKEY=2\r\nONLY_HERE=again\r\n"
+              "[Next]\r\nKEY=n\r\nb=3\r\n[last]\r\nKEY=3\r\nONLY_HERE=h\r\n[NEW]\r\nA=2\r\n");
 }
 
 // A line break inside a value would end the line early and make the rest a key of its own.

@@ -66,6 +66,25 @@ QStringList BorderTexts(const KrovenaFixture& program)
     return texts;
 }
 
+// The keys of a board as a save writes them, of any size: "#" around, the letters of the inner
+// rows in the first of them ('.' an empty cell), the rest empty.
+QByteArray StoredCells(int n, const QStringList& rows)
+{
+    const int full = n + 2;
+    QByteArray keys;
+    for (int i = 0; i < full * full; ++i) {
+        const int r = i / full, c = i % full;
+        QByteArray value;
+        if (r == 0 || c == 0 || r == full - 1 || c == full - 1) {
+            value = "#";
+        } else if (r - 1 < rows.size() && c - 1 < rows[r - 1].size() && rows[r - 1][c - 1] != u'.') {
+            value = Cp1251(rows[r - 1].mid(c - 1, 1).toUtf8().constData());
+        }
+        keys += "SYMBOL" + QByteArray::number(i) + "=" + value + "\r\n";
+    }
+    return keys;
+}
+
 void ChooseBoardSize(TMainForm& form, const QString& size)
 {
     const int index = form.BoardSize->findText(size);
@@ -103,6 +122,7 @@ private slots:
     void foreignFilesGiveABoardInsideItsCells_data();
     void foreignFilesGiveABoardInsideItsCells();
     void exclusionBlanksAcrossARestart();
+    void longExclusionListComesBackWhole();
     void unwritableFileLetsEverySearchRunWithoutMessage();
     void normalCloseDeletesTheFile();
     void closeKeepsALinkedFileALink();
@@ -149,6 +169,7 @@ void SnapshotTest::killedProgramRestartsWithBoardAndExclusions()
     program.WriteDictionary({{"КОТ", "зверь"}, {"ТОК", "ток"}, {"КОЛ", "кол"}});
     StartProgram(program);
     ChooseBoardSize(program.Form(), "10 x 10");
+    const QSize windowFor10 = program.Form().size();
     program.SetBoard({"КО........", ".О........", "..Т.......", "", "", "", "", "", "", ".........Я"});
     AddExclusion(program.Form(), "кот");
     AddExclusion(program.Form(), "ток");
@@ -161,6 +182,7 @@ void SnapshotTest::killedProgramRestartsWithBoardAndExclusions()
     QCOMPARE(form.CurrentBoardSize, 10);
     QCOMPARE(form.FullBoardSize, 12);
     QCOMPARE(form.HelperCells.size(), size_t{144});
+    QCOMPARE(form.size(), windowFor10);   // the window takes the restored board's size
     QCOMPARE(InnerRows(program), (QStringList{"КО........", ".О........", "..Т.......", "..........",
                                               "..........", "..........", "..........", "..........",
                                               "..........", ".........Я"}));
@@ -219,14 +241,27 @@ void SnapshotTest::foreignFilesGiveABoardInsideItsCells_data()
     QTest::newRow("no section") << QByteArray("[OTHER]\nBOARD_SIZE=3\n") << 5 << empty5 << QString()
                                 << QStringList{};
     QTest::newRow("empty file") << QByteArray() << 5 << empty5 << QString() << QStringList{};
-    QTest::newRow("sizes not numbers") << QByteArray("[LAST]\nBOARD_SIZE=три\nFULL_BOARD_SIZE=x\n") << 5
-                                       << empty5 << QString() << QStringList{};
-    QTest::newRow("size 0") << QByteArray("[LAST]\nBOARD_SIZE=0\nFULL_BOARD_SIZE=2\n") << 5 << empty5
-                            << QString() << QStringList{};
-    QTest::newRow("size 17") << QByteArray("[LAST]\nBOARD_SIZE=17\nFULL_BOARD_SIZE=19\n") << 5 << empty5
-                             << QString() << QStringList{};
-    QTest::newRow("negative size") << QByteArray("[LAST]\nBOARD_SIZE=-3\n") << 5 << empty5 << QString()
-                                   << QStringList{};
+
+    // A size the board refuses: its cells cannot be placed either, and the board is the default
+    // empty one; the exclusions still come back.
+    const struct {
+        const char* name;
+        QByteArray size;
+        int storedSize;   // the size the stored cells were written for
+    } refused[] = {{"size 20", "20", 20}, {"size 8 and a blank", "8 ", 8}, {"size 17", "17", 17},
+                   {"size 0", "0", 1}, {"negative size", "-3", 3}, {"size not a number", Cp1251("три"), 3},
+                   {"size empty", "", 5}};
+    for (const auto& size : refused) {
+        const QByteArray file = "[LAST]\r\nBOARD_SIZE=" + size.size + "\r\nFULL_BOARD_SIZE=" +
+                                QByteArray::number(size.storedSize + 2) + "\r\nEXCLUDE_WORDS=" + Cp1251("ДОМ") +
+                                "\r\n" + StoredCells(size.storedSize, {"..КОТ", "Я"});
+        QTest::newRow(size.name) << file << 5 << empty5 << QStringLiteral("#") << QStringList{"ДОМ"};
+    }
+
+    // A file without the size: the default size, and the cells are read for it.
+    QTest::newRow("size missing") << "[LAST]\r\n" + StoredCells(5, {"", "КОТ"}) << 5
+                                  << QStringList{".....", "КОТ..", ".....", ".....", "....."}
+                                  << QStringLiteral("#") << QStringList{};
 
     // The full size always follows the inner size; what FULL_BOARD_SIZE says does not count.
     // An inner cell keeps the first character of its value, and a blank one stays empty.
@@ -310,6 +345,37 @@ void SnapshotTest::exclusionBlanksAcrossARestart()
     QVERIFY(ReadFile(program.PathOf("snapshot.data")).contains("\r\nEXCLUDE_WORDS=\r\n"));
     StartProgram(program);
     QCOMPARE(program.Form().ExcludeList->count(), 0);
+}
+
+// 602 words, 3,609 characters in the file: every one comes back, the last included, and the
+// search does not offer it.
+void SnapshotTest::longExclusionListComesBackWhole()
+{
+    const QString letters = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЫЭЮЯ");
+    QStringList words;
+    for (int i = 0; i < 600; ++i) {
+        words.append(QStringLiteral("В") + letters[i / 29 % 29] + letters[i % 29] + QStringLiteral("НА"));
+    }
+    words.append(QStringLiteral("ВЕНА"));
+    words.append(QStringLiteral("ЕЛКА"));
+
+    KrovenaFixture program;
+    program.WriteDictionary({{"ЕЛКА", "дерево"}});
+    StartProgram(program);
+    program.SetBoard({"ЕЛК"});
+    PasteText(program.Form().ExcludeEdit, words.join(u'\n'));
+    PressKey(Qt::Key_Return);
+    QCOMPARE(program.Form().ExcludeList->count(), 602);
+    ClickSearch(program.Form());
+    QCOMPARE(program.Form().FindList->count(), 0);
+    const QByteArray file = ReadFile(program.PathOf("snapshot.data"));
+    QVERIFY(file.contains("\r\nEXCLUDE_WORDS=" + Cp1251(words.join(u' ').toUtf8().constData()) + "\r\n"));
+    QCOMPARE(words.join(u' ').size(), 3609);
+
+    StartProgram(program);
+    QCOMPARE(Items(program.Form().ExcludeList), words);
+    ClickSearch(program.Form());
+    QCOMPARE(program.Form().FindList->count(), 0);
 }
 
 // A folder entry named "snapshot.data" stands in for a read-only folder: no one can write the
