@@ -163,9 +163,14 @@ void TMainForm::CreateControls()
     BodyPages->setCurrentWidget(HelpTab);
     // The game tab ("Играем с компьютером") is never shown, so it is no tab at all: a hidden
     // tab would still be offered to assistive technology, and pressing it there would open it.
-    // Its page stays hidden and keeps the size of the board tab's page.
+    // Its page is not even a part of the window: a hidden control inside the window is still
+    // offered there, and its actions work. So the page is a window of its own that is never
+    // shown (it takes the main window's font all the same) and keeps the size of the board
+    // tab's page.
     GameSheet = new QWidget(BodyPages);
     GameSheet->setObjectName("GameSheet");
+    GameSheet->setAttribute(Qt::WA_WindowPropagation);
+    GameSheet->setWindowFlag(Qt::Window);
     GameSheet->hide();
 
     CreateBoardTab();

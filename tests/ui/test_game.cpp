@@ -31,6 +31,14 @@ QStringList ComboItems(const QComboBox* box)
     return items;
 }
 
+// The names of every accessible object under the interface, the interface's own included.
+void CollectAccessibleNames(QAccessibleInterface* node, QStringList& names, int depth = 0)
+{
+    if (node == nullptr || depth > 30) return;
+    names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i) CollectAccessibleNames(node->child(i), names, depth + 1);
+}
+
 QStringList GamerNames(const TMainForm& form)
 {
     QStringList names;
@@ -94,6 +102,7 @@ private slots:
     void newGameRefusesSizesTheBoardIsNotMadeFor();
     void gameCellsIgnoreKeysButTakeTheKeyboardsLetter();
     void hiddenTabIsHiddenToAssistiveTechnologyToo();
+    void hiddenPageOffersNoControlToAssistiveTechnology();
 
 private:
     // Players as the start-up reads them: (name)(level)(size) in one player file each, in
@@ -458,6 +467,27 @@ void GameTest::hiddenTabIsHiddenToAssistiveTechnologyToo()
     // Outside the tabs, the game page still grows with the window as the pages do.
     form.BoardSize->setEditText("16");
     QCOMPARE(form.GameSheet->size(), form.HelpTab->size());
+}
+
+// What a screen reader reaches from the application: the shown pages' controls, and none of
+// the hidden page's, whose buttons would open the player dialog or show "Выберите игрока".
+void GameTest::hiddenPageOffersNoControlToAssistiveTechnology()
+{
+    TMainForm& form = Start({"(Гость)(0)(5)"});
+    QStringList names;
+    CollectAccessibleNames(QAccessible::queryAccessibleInterface(qApp), names);
+    QVERIFY(names.contains(QStringLiteral("Поиск")));
+    QVERIFY(names.contains(QStringLiteral("Сохранить изменения")));   // also on a page not in front
+    for (const char* control : {"Добавить игрока", "Изменить игрока", "Новая игра", "Слова компьютера"})
+        QVERIFY2(!names.contains(QString::fromUtf8(control)), control);
+
+    // The page keeps its place in the program: the main window's font, the size of the pages,
+    // and buttons that still work when the program presses them.
+    QCOMPARE(form.NewGame->font(), form.ClearGrid->font());
+    QCOMPARE(form.GameSheet->size(), form.HelpTab->size());
+    QVERIFY(!form.GameSheet->isVisible());
+    QCOMPARE(NewGameFor(form, QStringLiteral("Гость")), QString());
+    QCOMPARE(form.GameCells.size(), size_t{49});
 }
 
 int main(int argc, char** argv)
