@@ -22,6 +22,7 @@
 #include "engine/game_board.h"
 #include "ui/application.h"
 #include "ui/cell_edit.h"
+#include "ui/dialog_font.h"
 #include "ui/globals.h"
 #include "ui/link_label.h"
 #include "ui/list_box.h"
@@ -36,7 +37,6 @@ constexpr int DesignedPageHeight = 418;
 constexpr int DesignedClientWidth = 602;
 constexpr int DesignedClientHeight = 446;
 
-constexpr int DialogFontPixels = 11;
 constexpr int LargeButtonFontPixels = 32;
 
 enum Edge : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8 };
@@ -60,15 +60,6 @@ QFont PixelFont(const QFont& base, int pixels)
 {
     QFont font = base;
     font.setPixelSize(pixels);
-    return font;
-}
-
-// The dialog font: a narrow sans-serif face (Arial, or its metric-compatible substitute).
-QFont DialogFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(DialogFontPixels);
     return font;
 }
 

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "engine/game_board.h"
 #include "support/krovena_fixture.h"
@@ -137,10 +138,29 @@ void GameTest::dialogIsAStayOnTopFormWithItsDesignedFields()
 {
     Start();
     QCOMPARE(GamerFormAdd->windowTitle(), QStringLiteral("Добавление игрока"));
-    QVERIFY(GamerFormAdd->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!GamerFormAdd->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // A dialog of the main window, fixed in size, with a close box only.
+    const Qt::WindowFlags flags = GamerFormAdd->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(GamerFormAdd->parentWidget(), static_cast<QWidget*>(MainForm));
     QCOMPARE(GamerFormAdd->size(), QSize(286, 164));
+    QCOMPARE(GamerFormAdd->minimumSize(), GamerFormAdd->maximumSize());
     QVERIFY(!GamerFormAdd->isVisible());
+
+    // Each label ends before the field beside it.
+    const std::pair<const char*, QWidget*> labelled[] = {
+        {"GamerNameLabel", GamerFormAdd->GamerName},
+        {"GamerLevelLabel", GamerFormAdd->GameLevel},
+        {"BoardSizeLabel", GamerFormAdd->BoardSize},
+    };
+    for (const auto& [name, field] : labelled) {
+        const auto* label = GamerFormAdd->findChild<QLabel*>(name);
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);
+        QVERIFY2(label->geometry().right() < field->x(), name);
+    }
 
     QStringList levels;
     for (int level = 0; level <= 10; ++level) levels << QString::number(level);
@@ -163,8 +183,10 @@ void GameTest::addButtonOpensTheDialogWithTheDefaultPlayer()
     QCOMPARE(Fields().level, QStringLiteral("0"));
     QCOMPARE(Fields().size, QStringLiteral("5 x 5"));
     QCOMPARE(GamerFormAdd->GameLevel->currentIndex(), -1);
-    // The main window stays usable: the dialog is not modal. It opens centred over it.
+    // The main window stays usable: the dialog is not modal. It opens centred over it, and
+    // the window manager keeps it with the main window.
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(GamerFormAdd->windowHandle()->transientParent(), form.windowHandle());
     const QPoint offset = GamerFormAdd->frameGeometry().center() - form.frameGeometry().center();
     QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
@@ -202,7 +224,9 @@ void GameTest::dialogFieldsTakeTextAsTypedInWindows1251()
 {
     Start();
     Click(MainForm->GamerAddButton);
-    QVERIFY(QTest::qWaitForWindowActive(GamerFormAdd));
+    // A dialog of the active main window counts as active at once (it shares the activation):
+    // the wait is for the application's active window.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(GamerFormAdd));
     GamerFormAdd->GamerName->setFocus();
     TypeText(QStringLiteral("Ян☺а"));
     QCOMPARE(GamerFormAdd->GamerName->text(), QStringLiteral("Яна"));
@@ -226,7 +250,7 @@ void GameTest::pastedLinesBecomeOneLineInEachField()
 {
     TMainForm& form = Start();
     Click(form.GamerAddButton);
-    QVERIFY(QTest::qWaitForWindowActive(GamerFormAdd));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(GamerFormAdd));
     PasteText(GamerFormAdd->GamerName, QStringLiteral("Иван\r\nПетров\r\n"));
     GamerFormAdd->GameLevel->lineEdit()->clear();
     PasteText(GamerFormAdd->GameLevel, QStringLiteral("\n3\n"));
