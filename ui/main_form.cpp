@@ -41,6 +41,8 @@ constexpr int LargeButtonFontPixels = 32;
 
 enum Edge : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
+constexpr Qt::WindowStates RefusedWindowStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 // One axis of a control kept at its distance to one or both page edges.
 void PlaceOnAxis(int designedStart, int designedLength, bool nearEdge, bool farEdge, int growth,
                  int& start, int& length)
@@ -475,16 +477,30 @@ void TMainForm::SetOuterSize(int width, int height)
     ApplyOuterSize();
 }
 
+// A frame, once known, counts until another is known: a window manager takes it away while it
+// puts the window into full screen (which may be reported before the state itself), and the
+// client then keeps its size instead of taking the whole outer size.
 void TMainForm::ApplyOuterSize()
 {
-    if (outerSize_.isEmpty()) return;
-    QMargins frame;
-    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    const QSize client(std::max(outerSize_.width() - frame.left() - frame.right(), DesignedClientWidth),
-                       outerSize_.height() - frame.top() - frame.bottom());
+    if (const QWindow* window = windowHandle(); window != nullptr && !window->frameMargins().isNull())
+        frame_ = window->frameMargins();
+    if (outerSize_.isEmpty() || (windowState() & RefusedWindowStates)) return;
+    const QSize client(std::max(outerSize_.width() - frame_.left() - frame_.right(), DesignedClientWidth),
+                       outerSize_.height() - frame_.top() - frame_.bottom());
     if (client == size() && client == minimumSize()) return;
     setFixedSize(client);
     KeepOnScreen();
+}
+
+// The window has a fixed size, so it can be neither maximised nor put into full screen. A window
+// manager that does so all the same (it may offer full screen to any window) is told at once to
+// take the state back, and puts the window back where it was; its size was never changed
+// meanwhile (see ApplyOuterSize).
+void TMainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & RefusedWindowStates)) return;
+    setWindowState(windowState() & ~RefusedWindowStates);
 }
 
 // The whole window on the screen's available area: moved up and left as far as it must, and

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
+#include <QWindow>
 
 #include <cstring>
 #include <functional>
@@ -90,6 +92,25 @@ protected:
     }
 };
 
+// Every window state that the watched window has been told of.
+class StateChangeWatch : public QObject {
+public:
+    explicit StateChangeWatch(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~StateChangeWatch() override { window_->removeEventFilter(this); }
+
+    Qt::WindowStates statesSeen;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) statesSeen |= window_->windowState();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 }   // namespace
 
 class MainWindowTest : public QObject {
@@ -101,6 +122,7 @@ private slots:
     void designedControlsCarryTheirNamesAndTexts();
     void userCannotResizeOrMaximise();
     void onTopKeepsPositionAndSize();
+    void forcedFullScreenOrMaximisedStateIsTakenBack();
     void errorDuringStartUpIsShownAndTheProgramGoesOn();
     void errorInAnEventHandlerIsShownAndTheLoopGoesOn();
     void missingDictionaryEndsTheProgramWithExitCode1();
@@ -248,6 +270,33 @@ void MainWindowTest::onTopKeepsPositionAndSize()
     QVERIFY(!(form.windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(form.isVisible());
     QCOMPARE(form.geometry(), before);
+}
+
+// A window manager may still put the fixed-size window into full screen or maximise it: the
+// window drops that state and comes back where it was, at its own size.
+void MainWindowTest::forcedFullScreenOrMaximisedStateIsTakenBack()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({});
+    program.CreateWindows();
+    TMainForm& form = program.Form();
+    form.BoardSize->setEditText(QStringLiteral("7 x 7"));   // a size the board has set
+    const QRect frame = form.frameGeometry();
+    const QSize client = form.size();
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(screen.contains(frame));
+
+    for (const Qt::WindowState forced : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+        StateChangeWatch watch(&form);
+        form.windowHandle()->setWindowStates(forced);
+        QTRY_VERIFY(watch.statesSeen & forced);   // the platform has told the window
+        QTRY_VERIFY(!(form.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)));
+        QTRY_COMPARE(form.frameGeometry(), frame);
+        QCOMPARE(form.size(), client);
+        QCOMPARE(form.minimumSize(), client);
+        QCOMPARE(form.maximumSize(), client);
+        QVERIFY(form.isVisible());
+    }
 }
 
 void MainWindowTest::errorDuringStartUpIsShownAndTheProgramGoesOn()
