@@ -401,11 +401,18 @@ void MainWindowTest::everyMessageBoxCarriesTheProgramsName()
              QTest::mouseClick(form.Search, Qt::LeftButton);
          }},
     };
+    // Also the box of the shortest message ("Выберите игрока") leaves its title bar room for the
+    // whole name: the name in a bold title font beside the window icon and three buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int titleBarWidth = title.horizontalAdvance(QStringLiteral("Krovena")) + 10 * title.height();
     for (const auto& box : cases) {
         MessageBoxCloser closer;
         box.show();
         QVERIFY2(closer.Seen(), box.what);
         QCOMPARE(closer.Title(), QStringLiteral("Krovena"));
+        QVERIFY2(closer.Width() >= titleBarWidth, qPrintable(QStringLiteral("%1: %2").arg(box.what).arg(closer.Width())));
     }
     QCOMPARE(form.windowTitle(), QStringLiteral("Krovena"));
 }
