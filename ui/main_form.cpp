@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -452,12 +453,23 @@ void TMainForm::showEvent(QShowEvent* event)
     ApplyOuterSize();
     if (firstShowDone_) return;
     firstShowDone_ = true;
+    PaintOnceUnseen();
     if (const QScreen* desktop = screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(desktop->availableGeometry().center());
         move(frame.topLeft());
     }
     KeepOnScreen();
+}
+
+// The window's first paint takes a while: it rasterises the glyphs of every font and the
+// style's images. Done here, while the show has not reached the window manager, it no longer
+// leaves an empty (black) client area inside the new frame meanwhile; the real first paint then
+// finds all of that ready.
+void TMainForm::PaintOnceUnseen()
+{
+    QPixmap canvas(size());
+    render(&canvas);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

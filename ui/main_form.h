@@ -195,6 +195,7 @@ private:
     void SetOuterSize(int width, int height);
     void ApplyOuterSize();
     void KeepOnScreen();
+    void PaintOnceUnseen();
     void FitWindowToBoard(int n);
     void SetLookAheadControls(bool running);
 
