@@ -1,8 +1,11 @@
 #include "ui/application.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTranslator>
 
 #include "platform/cp1251.h"
@@ -24,10 +27,29 @@ QWidget* MessageBoxOwner()
     return nullptr;
 }
 
+// Room beside a title on a title bar (the window icon, three buttons and their margins), in
+// lines of the title font.
+constexpr int TitleBarRoomInLines = 10;
+
+// A box with a short message would be so narrow that the title bar cuts the program's name:
+// the box is at least as wide as the title in a bold title font and the rest of a title bar.
+void KeepTitleReadable(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int width = title.horizontalAdvance(box.windowTitle()) + TitleBarRoomInLines * title.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& message)
 {
     QMessageBox box(icon, QString::fromUtf8(ProgramTitle), message,
                     QMessageBox::Ok, MessageBoxOwner());
+    KeepTitleReadable(box);
     box.exec();
 }
 

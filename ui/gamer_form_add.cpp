@@ -9,6 +9,7 @@
 #include "platform/control_chars.h"
 #include "platform/str_to_int.h"
 #include "platform/text_routines.h"
+#include "ui/dialog_font.h"
 #include "ui/globals.h"
 #include "ui/main_form.h"
 #include "ui/qt_text.h"
@@ -65,11 +66,13 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds)
 
 }   // namespace
 
+// A dialog of the main window with a close box only: its size is fixed.
 TGamerFormAdd::TGamerFormAdd(QObject* /*owner*/)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(MainForm, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("GamerFormAdd");
+    setFont(DialogFont());
     setWindowTitle(QStringLiteral("Добавление игрока"));
     setFixedSize(286, 164);
     setAttribute(Qt::WA_QuitOnClose, false);

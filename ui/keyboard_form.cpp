@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ui/cell_edit.h"
+#include "ui/globals.h"
+#include "ui/main_form.h"
 #include "ui/qt_text.h"
 
 namespace {
@@ -16,10 +18,12 @@ constexpr int ButtonSide = 20;
 
 }   // namespace
 
+// A tool window of the main window: the window manager keeps it above the main window (also
+// when "Поверх окон" puts that one above the others) and gives it no minimise or maximise box.
 TKeyboardForm::TKeyboardForm(QObject* /*owner*/)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowDoesNotAcceptFocus)
+    : QWidget(MainForm, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName("KeyboardForm");
     // No title: an empty one would have the platform put the program's name on the title bar,

@@ -1,6 +1,6 @@
 #pragma once
-// The on-screen letter keyboard: a small tool window that stays on top and writes a capital
-// letter into the board cell it was opened for.
+// The on-screen letter keyboard: a small tool window of the main window that stays on top and
+// writes a capital letter into the board cell it was opened for.
 #include <QPointer>
 #include <QWidget>
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "engine/game_board.h"
 #include "ui/application.h"
 #include "ui/cell_edit.h"
+#include "ui/dialog_font.h"
 #include "ui/globals.h"
 #include "ui/link_label.h"
 #include "ui/list_box.h"
@@ -36,10 +38,11 @@ constexpr int DesignedPageHeight = 418;
 constexpr int DesignedClientWidth = 602;
 constexpr int DesignedClientHeight = 446;
 
-constexpr int DialogFontPixels = 11;
 constexpr int LargeButtonFontPixels = 32;
 
 enum Edge : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+constexpr Qt::WindowStates RefusedWindowStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // One axis of a control kept at its distance to one or both page edges.
 void PlaceOnAxis(int designedStart, int designedLength, bool nearEdge, bool farEdge, int growth,
@@ -60,15 +63,6 @@ QFont PixelFont(const QFont& base, int pixels)
 {
     QFont font = base;
     font.setPixelSize(pixels);
-    return font;
-}
-
-// The dialog font: a narrow sans-serif face (Arial, or its metric-compatible substitute).
-QFont DialogFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(DialogFontPixels);
     return font;
 }
 
@@ -163,9 +157,14 @@ void TMainForm::CreateControls()
     BodyPages->setCurrentWidget(HelpTab);
     // The game tab ("Играем с компьютером") is never shown, so it is no tab at all: a hidden
     // tab would still be offered to assistive technology, and pressing it there would open it.
-    // Its page stays hidden and keeps the size of the board tab's page.
+    // Its page is not even a part of the window: a hidden control inside the window is still
+    // offered there, and its actions work. So the page is a window of its own that is never
+    // shown (it takes the main window's font all the same) and keeps the size of the board
+    // tab's page.
     GameSheet = new QWidget(BodyPages);
     GameSheet->setObjectName("GameSheet");
+    GameSheet->setAttribute(Qt::WA_WindowPropagation);
+    GameSheet->setWindowFlag(Qt::Window);
     GameSheet->hide();
 
     CreateBoardTab();
@@ -458,12 +457,23 @@ void TMainForm::showEvent(QShowEvent* event)
     ApplyOuterSize();
     if (firstShowDone_) return;
     firstShowDone_ = true;
+    PaintOnceUnseen();
     if (const QScreen* desktop = screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(desktop->availableGeometry().center());
         move(frame.topLeft());
     }
     KeepOnScreen();
+}
+
+// The window's first paint takes a while: it rasterises the glyphs of every font and the
+// style's images. Done here, while the show has not reached the window manager, it no longer
+// leaves an empty (black) client area inside the new frame meanwhile; the real first paint then
+// finds all of that ready.
+void TMainForm::PaintOnceUnseen()
+{
+    QPixmap canvas(size());
+    render(&canvas);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -483,16 +493,30 @@ void TMainForm::SetOuterSize(int width, int height)
     ApplyOuterSize();
 }
 
+// A frame, once known, counts until another is known: a window manager takes it away while it
+// puts the window into full screen (which may be reported before the state itself), and the
+// client then keeps its size instead of taking the whole outer size.
 void TMainForm::ApplyOuterSize()
 {
-    if (outerSize_.isEmpty()) return;
-    QMargins frame;
-    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
-    const QSize client(std::max(outerSize_.width() - frame.left() - frame.right(), DesignedClientWidth),
-                       outerSize_.height() - frame.top() - frame.bottom());
+    if (const QWindow* window = windowHandle(); window != nullptr && !window->frameMargins().isNull())
+        frame_ = window->frameMargins();
+    if (outerSize_.isEmpty() || (windowState() & RefusedWindowStates)) return;
+    const QSize client(std::max(outerSize_.width() - frame_.left() - frame_.right(), DesignedClientWidth),
+                       outerSize_.height() - frame_.top() - frame_.bottom());
     if (client == size() && client == minimumSize()) return;
     setFixedSize(client);
     KeepOnScreen();
+}
+
+// The window has a fixed size, so it can be neither maximised nor put into full screen. A window
+// manager that does so all the same (it may offer full screen to any window) is told at once to
+// take the state back, and puts the window back where it was; its size was never changed
+// meanwhile (see ApplyOuterSize).
+void TMainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & RefusedWindowStates)) return;
+    setWindowState(windowState() & ~RefusedWindowStates);
 }
 
 // The whole window on the screen's available area: moved up and left as far as it must, and

@@ -178,6 +178,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -194,6 +195,7 @@ private:
     void SetOuterSize(int width, int height);
     void ApplyOuterSize();
     void KeepOnScreen();
+    void PaintOnceUnseen();
     void FitWindowToBoard(int n);
     void SetLookAheadControls(bool running);
 
@@ -203,6 +205,7 @@ private:
     QPointer<QWidget> focusLeftBySearch_;   // where the focus went when Поиск was held off
     bool firstShowDone_ = false;
     QSize outerSize_;   // the outer size the board asks for; empty while the designed size holds
+    QMargins frame_;    // the window frame last reported; none until the window manager frames it
     bool boardSizeTextChanged_ = false;   // BoardSize's text changed since its list last opened
 };
 

@@ -184,7 +184,9 @@ void TMainForm::CellDblClick(QObject* Sender)
 {
     if (KeyboardForm == nullptr) return;
     KeyboardForm->SetTargetEdit(static_cast<TEdit*>(Sender));
+    // Also a keyboard already shown comes to the front: it may lie under another window.
     KeyboardForm->show();
+    KeyboardForm->raise();
 }
 
 void TMainForm::ClearGridClick(QObject* /*Sender*/)

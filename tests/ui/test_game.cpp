@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "engine/game_board.h"
 #include "support/krovena_fixture.h"
@@ -29,6 +30,14 @@ QStringList ComboItems(const QComboBox* box)
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
     return items;
+}
+
+// The names of every accessible object under the interface, the interface's own included.
+void CollectAccessibleNames(QAccessibleInterface* node, QStringList& names, int depth = 0)
+{
+    if (node == nullptr || depth > 30) return;
+    names << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i) CollectAccessibleNames(node->child(i), names, depth + 1);
 }
 
 QStringList GamerNames(const TMainForm& form)
@@ -94,6 +103,7 @@ private slots:
     void newGameRefusesSizesTheBoardIsNotMadeFor();
     void gameCellsIgnoreKeysButTakeTheKeyboardsLetter();
     void hiddenTabIsHiddenToAssistiveTechnologyToo();
+    void hiddenPageOffersNoControlToAssistiveTechnology();
 
 private:
     // Players as the start-up reads them: (name)(level)(size) in one player file each, in
@@ -128,10 +138,29 @@ void GameTest::dialogIsAStayOnTopFormWithItsDesignedFields()
 {
     Start();
     QCOMPARE(GamerFormAdd->windowTitle(), QStringLiteral("Добавление игрока"));
-    QVERIFY(GamerFormAdd->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!GamerFormAdd->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // A dialog of the main window, fixed in size, with a close box only.
+    const Qt::WindowFlags flags = GamerFormAdd->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(GamerFormAdd->parentWidget(), static_cast<QWidget*>(MainForm));
     QCOMPARE(GamerFormAdd->size(), QSize(286, 164));
+    QCOMPARE(GamerFormAdd->minimumSize(), GamerFormAdd->maximumSize());
     QVERIFY(!GamerFormAdd->isVisible());
+
+    // Each label ends before the field beside it.
+    const std::pair<const char*, QWidget*> labelled[] = {
+        {"GamerNameLabel", GamerFormAdd->GamerName},
+        {"GamerLevelLabel", GamerFormAdd->GameLevel},
+        {"BoardSizeLabel", GamerFormAdd->BoardSize},
+    };
+    for (const auto& [name, field] : labelled) {
+        const auto* label = GamerFormAdd->findChild<QLabel*>(name);
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);
+        QVERIFY2(label->geometry().right() < field->x(), name);
+    }
 
     QStringList levels;
     for (int level = 0; level <= 10; ++level) levels << QString::number(level);
@@ -154,8 +183,10 @@ void GameTest::addButtonOpensTheDialogWithTheDefaultPlayer()
     QCOMPARE(Fields().level, QStringLiteral("0"));
     QCOMPARE(Fields().size, QStringLiteral("5 x 5"));
     QCOMPARE(GamerFormAdd->GameLevel->currentIndex(), -1);
-    // The main window stays usable: the dialog is not modal. It opens centred over it.
+    // The main window stays usable: the dialog is not modal. It opens centred over it, and
+    // the window manager keeps it with the main window.
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(GamerFormAdd->windowHandle()->transientParent(), form.windowHandle());
     const QPoint offset = GamerFormAdd->frameGeometry().center() - form.frameGeometry().center();
     QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
@@ -193,7 +224,9 @@ void GameTest::dialogFieldsTakeTextAsTypedInWindows1251()
 {
     Start();
     Click(MainForm->GamerAddButton);
-    QVERIFY(QTest::qWaitForWindowActive(GamerFormAdd));
+    // A dialog of the active main window counts as active at once (it shares the activation):
+    // the wait is for the application's active window.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(GamerFormAdd));
     GamerFormAdd->GamerName->setFocus();
     TypeText(QStringLiteral("Ян☺а"));
     QCOMPARE(GamerFormAdd->GamerName->text(), QStringLiteral("Яна"));
@@ -217,7 +250,7 @@ void GameTest::pastedLinesBecomeOneLineInEachField()
 {
     TMainForm& form = Start();
     Click(form.GamerAddButton);
-    QVERIFY(QTest::qWaitForWindowActive(GamerFormAdd));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(GamerFormAdd));
     PasteText(GamerFormAdd->GamerName, QStringLiteral("Иван\r\nПетров\r\n"));
     GamerFormAdd->GameLevel->lineEdit()->clear();
     PasteText(GamerFormAdd->GameLevel, QStringLiteral("\n3\n"));
@@ -458,6 +491,27 @@ void GameTest::hiddenTabIsHiddenToAssistiveTechnologyToo()
     // Outside the tabs, the game page still grows with the window as the pages do.
     form.BoardSize->setEditText("16");
     QCOMPARE(form.GameSheet->size(), form.HelpTab->size());
+}
+
+// What a screen reader reaches from the application: the shown pages' controls, and none of
+// the hidden page's, whose buttons would open the player dialog or show "Выберите игрока".
+void GameTest::hiddenPageOffersNoControlToAssistiveTechnology()
+{
+    TMainForm& form = Start({"(Гость)(0)(5)"});
+    QStringList names;
+    CollectAccessibleNames(QAccessible::queryAccessibleInterface(qApp), names);
+    QVERIFY(names.contains(QStringLiteral("Поиск")));
+    QVERIFY(names.contains(QStringLiteral("Сохранить изменения")));   // also on a page not in front
+    for (const char* control : {"Добавить игрока", "Изменить игрока", "Новая игра", "Слова компьютера"})
+        QVERIFY2(!names.contains(QString::fromUtf8(control)), control);
+
+    // The page keeps its place in the program: the main window's font, the size of the pages,
+    // and buttons that still work when the program presses them.
+    QCOMPARE(form.NewGame->font(), form.ClearGrid->font());
+    QCOMPARE(form.GameSheet->size(), form.HelpTab->size());
+    QVERIFY(!form.GameSheet->isVisible());
+    QCOMPARE(NewGameFor(form, QStringLiteral("Гость")), QString());
+    QCOMPARE(form.GameCells.size(), size_t{49});
 }
 
 int main(int argc, char** argv)

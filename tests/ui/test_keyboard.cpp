@@ -1,8 +1,10 @@
 // The on-screen letter keyboard: its buttons, where it opens, what a letter click writes, and
 // what becomes of its target when the board is rebuilt.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "support/krovena_fixture.h"
 #include "ui/application.h"
@@ -86,6 +88,8 @@ void KeyboardTest::offersTheCapitalsFromAToYaInRowsOf11()
     QVERIFY(KeyboardForm->TargetEdit == nullptr);
 }
 
+// A tool window of the main window: the window manager keeps it above the main window, also
+// when "Поверх окон" lifts that one above the others, and it shows a close box only.
 void KeyboardTest::staysOnTopAsAToolWindow()
 {
     const Qt::WindowFlags flags = KeyboardForm->windowFlags();
@@ -93,6 +97,12 @@ void KeyboardTest::staysOnTopAsAToolWindow()
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(KeyboardForm->parentWidget(), static_cast<QWidget*>(MainForm));
+    QTest::mouseClick(program_->Form().OnTop, Qt::LeftButton);
+    DoubleClickCell(program_->Cell(1, 1));
+    QVERIFY(KeyboardForm->windowHandle() != nullptr);
+    QCOMPARE(KeyboardForm->windowHandle()->transientParent(), MainForm->windowHandle());
     QCOMPARE(KeyboardForm->size(), QSize(223, 59));
     // The title bar shows no title: a blank one, as the platform shows the program's name in
     // place of an empty title.

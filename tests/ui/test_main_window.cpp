@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
+#include <QWindow>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +101,25 @@ protected:
     }
 };
 
+// Every window state that the watched window has been told of.
+class StateChangeWatch : public QObject {
+public:
+    explicit StateChangeWatch(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~StateChangeWatch() override { window_->removeEventFilter(this); }
+
+    Qt::WindowStates statesSeen;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) statesSeen |= window_->windowState();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 }   // namespace
 
 class MainWindowTest : public QObject {
@@ -110,6 +131,7 @@ private slots:
     void designedControlsCarryTheirNamesAndTexts();
     void userCannotResizeOrMaximise();
     void onTopKeepsPositionAndSize();
+    void forcedFullScreenOrMaximisedStateIsTakenBack();
     void errorDuringStartUpIsShownAndTheProgramGoesOn();
     void errorInAnEventHandlerIsShownAndTheLoopGoesOn();
     void missingDictionaryEndsTheProgramWithExitCode1();
@@ -261,6 +283,33 @@ void MainWindowTest::onTopKeepsPositionAndSize()
     QCOMPARE(form.geometry(), before);
 }
 
+// A window manager may still put the fixed-size window into full screen or maximise it: the
+// window drops that state and comes back where it was, at its own size.
+void MainWindowTest::forcedFullScreenOrMaximisedStateIsTakenBack()
+{
+    KrovenaFixture program;
+    program.WriteDictionary({});
+    program.CreateWindows();
+    TMainForm& form = program.Form();
+    form.BoardSize->setEditText(QStringLiteral("7 x 7"));   // a size the board has set
+    const QRect frame = form.frameGeometry();
+    const QSize client = form.size();
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(screen.contains(frame));
+
+    for (const Qt::WindowState forced : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+        StateChangeWatch watch(&form);
+        form.windowHandle()->setWindowStates(forced);
+        QTRY_VERIFY(watch.statesSeen & forced);   // the platform has told the window
+        QTRY_VERIFY(!(form.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)));
+        QTRY_COMPARE(form.frameGeometry(), frame);
+        QCOMPARE(form.size(), client);
+        QCOMPARE(form.minimumSize(), client);
+        QCOMPARE(form.maximumSize(), client);
+        QVERIFY(form.isVisible());
+    }
+}
+
 void MainWindowTest::errorDuringStartUpIsShownAndTheProgramGoesOn()
 {
     KrovenaFixture program;
@@ -410,11 +459,18 @@ void MainWindowTest::everyMessageBoxCarriesTheProgramsName()
              QTest::mouseClick(form.Search, Qt::LeftButton);
          }},
     };
+    // Also the box of the shortest message ("Выберите игрока") leaves its title bar room for the
+    // whole name: the name in a bold title font beside the window icon and three buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int titleBarWidth = title.horizontalAdvance(QStringLiteral("Krovena")) + 10 * title.height();
     for (const auto& box : cases) {
         MessageBoxCloser closer;
         box.show();
         QVERIFY2(closer.Seen(), box.what);
         QCOMPARE(closer.Title(), QStringLiteral("Krovena"));
+        QVERIFY2(closer.Width() >= titleBarWidth, qPrintable(QStringLiteral("%1: %2").arg(box.what).arg(closer.Width())));
     }
     QCOMPARE(form.windowTitle(), QStringLiteral("Krovena"));
 }

@@ -147,6 +147,7 @@ void MessageBoxCloser::Poll()
     title_ = box->windowTitle();
     text_ = box->text();
     icon_ = box->icon();
+    width_ = box->width();
     ownerWasVisible_ = box->parentWidget() != nullptr && box->parentWidget()->isVisible();
     if (whileOpen_) whileOpen_();
     box->accept();

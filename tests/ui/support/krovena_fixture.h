@@ -73,6 +73,7 @@ public:
     QString Title() const { return title_; }
     QString Text() const { return text_; }
     QMessageBox::Icon Icon() const { return icon_; }
+    int Width() const { return width_; }
     bool OwnerWasVisible() const { return ownerWasVisible_; }
 
 private:
@@ -84,6 +85,7 @@ private:
     QString title_;
     QString text_;
     QMessageBox::Icon icon_ = QMessageBox::NoIcon;
+    int width_ = 0;
     bool ownerWasVisible_ = false;
 };
 
