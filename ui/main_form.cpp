@@ -25,6 +25,7 @@
 #include "ui/cell_edit.h"
 #include "ui/dialog_font.h"
 #include "ui/globals.h"
+#include "ui/keyboard_form.h"
 #include "ui/link_label.h"
 #include "ui/list_box.h"
 #include "ui/manual_browser.h"
@@ -544,4 +545,7 @@ void TMainForm::OnTopClick(QObject* /*Sender*/)
     } else {
         setWindowFlags(flags);
     }
+    // Moved into the layer above the others, the window comes out on top of that layer, above
+    // its own keyboard too, which must stay in front of it.
+    if (KeyboardForm != nullptr && KeyboardForm->isVisible()) KeyboardForm->raise();
 }
