@@ -348,12 +348,13 @@ void BoardTest::sizeChangeRebuildsBoardAndWindow()
 
     ChooseSize(form.BoardSize, 1);   // "4 x 4"
     QCOMPARE(form.CurrentBoardSize, 4);
+    // What the user sees of the rebuild: the letter, the highlight and the results are gone.
     program_->SetBoard({"Ж"});
+    program_->Cell(1, 1)->SetColor(clSkyBlue);
     form.FindList->addItem("КОТ");
-    const TEdit* before = program_->Cell(1, 1);
     ChooseSize(form.BoardSize, 1);
-    QVERIFY(program_->Cell(1, 1) != before);
     QCOMPARE(program_->Cell(1, 1)->text(), QString());
+    QCOMPARE(program_->Cell(1, 1)->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(form.FindList->count(), 0);
     QCOMPARE(form.HelperCells.size(), size_t{36});
 

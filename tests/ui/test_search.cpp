@@ -548,7 +548,9 @@ void SearchTest::newListStartsAtItsTop_data()
 
 // Every two-letter word with А: a lone А on the board gives a few hundred moves, far more rows
 // than the list shows at once. After the list was scrolled down, the next search's list shows
-// its first rows.
+// its first rows. With efficiency, events let through during the look-ahead lay out the emptied
+// list, and that alone would bring the scroll bar back to the top; the look-ahead here lets
+// none through, so that it is the search that shows the new list from its top.
 void SearchTest::newListStartsAtItsTop()
 {
     QFETCH(bool, efficiency);
@@ -562,6 +564,7 @@ void SearchTest::newListStartsAtItsTop()
     program_->WriteDictionary(words);
     program_->CreateWindows();
     SetEfficiency(efficiency);
+    Form().LookAheadPumpInterval = std::chrono::hours(24 * 365 * 100);   // longer than the clock has run: never due
     QListWidget* list = Form().FindList;
     QScrollBar* scroll = list->verticalScrollBar();
 
