@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QTranslator>
 
@@ -19,6 +20,7 @@
 
 namespace {
 
+// The window a box opens over: the one the player works in.
 QWidget* MessageBoxOwner()
 {
     QWidget* active = QApplication::activeWindow();
@@ -45,10 +47,36 @@ void KeepTitleReadable(QMessageBox& box)
                   grid->columnCount());
 }
 
+// A box with an OK button, centred over the window the player works in. While the letter
+// keyboard is shown, the box belongs to the keyboard: the keyboard stays above the main window
+// and its dialogs, so a box of theirs would open under it, whereas the window manager stacks a
+// window's own box above the window.
+class ProgramMessageBox : public QMessageBox {
+public:
+    ProgramMessageBox(Icon icon, const QString& message, QWidget* over)
+        : QMessageBox(icon, QString::fromUtf8(ProgramTitle), message, Ok, StackedAbove(over)), over_(over)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);   // centres the box over its owner
+        if (!event->spontaneous() && parentWidget() != over_) adjustPosition(over_);
+    }
+
+private:
+    static QWidget* StackedAbove(QWidget* over)
+    {
+        return KeyboardForm != nullptr && KeyboardForm->isVisible() ? KeyboardForm : over;
+    }
+
+    QWidget* over_;
+};
+
 void ShowBox(QMessageBox::Icon icon, const QString& message)
 {
-    QMessageBox box(icon, QString::fromUtf8(ProgramTitle), message,
-                    QMessageBox::Ok, MessageBoxOwner());
+    ProgramMessageBox box(icon, message, MessageBoxOwner());
     KeepTitleReadable(box);
     box.exec();
 }

@@ -1,6 +1,9 @@
 #include "ui/cell_edit.h"
 
+#include <QDragEnterEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QValidator>
 
 #include "platform/text_routines.h"
@@ -40,9 +43,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     setValidator(new UpperCp1251Validator(this));
     setAlignment(Qt::AlignCenter);
     setTextMargins(0, 0, 0, 0);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange) OnChange(this);
-    });
+    connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
     ApplyColors();
 }
 
@@ -55,6 +56,20 @@ void TEdit::SetCellText(const std::string& bytes)
 {
     const QString newText = Cp1251ToQString(bytes);
     if (newText != text()) setText(newText);
+}
+
+// The validator sees what is typed, pasted, dropped or composed, but not a text set whole
+// (setText, which is also how assistive technology writes into a line edit): a text that
+// Windows-1251 cannot hold is taken back here, before anyone reads it.
+void TEdit::TextChanged(const QString& newText)
+{
+    if (!FitsCp1251(newText)) {
+        setText(heldText_);
+        return;
+    }
+    if (newText == heldText_) return;   // the text taken back
+    heldText_ = newText;
+    if (OnChange) OnChange(this);
 }
 
 void TEdit::SetFontColor(TColor color)
@@ -95,6 +110,25 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         if (selectionStart >= 0 && !hasSelectedText()) setSelection(selectionStart, selectionLength);
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A character composed by an input method (a dead key, say) moves on as a typed one does.
+void TEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    QLineEdit::inputMethodEvent(event);
+    if (committed.isEmpty() || !FitsCp1251(committed) || !OnKeyDown) return;
+    VirtualKey key = 0;
+    OnKeyDown(this, key, Qt::NoModifier);
+}
+
+// A text the cell would refuse makes it no drop target, so the drop never reaches it and the
+// drag ends as ignored: a source that moves text keeps it. (The line edit itself takes every
+// text at the drop and reports it moved, before its validator refuses it.)
+void TEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!FitsCp1251(event->mimeData()->text())) return event->ignore();
+    QLineEdit::dragEnterEvent(event);
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 // A board cell: a one-line edit box that turns what is typed into upper case and refuses
-// characters that Windows-1251 cannot hold. The engine reads its text through BoardCell.
+// characters that Windows-1251 cannot hold, whichever way the text comes (keys, input methods,
+// pastes, drops, assistive technology). The engine reads its text through BoardCell.
 #include <QLineEdit>
 
 #include <cstdint>
@@ -34,17 +35,23 @@ public:
     void SetColor(TColor color);
 
     // Runs before the cell handles a key press itself (the key may already have moved the
-    // focus on; the character still lands in this cell).
+    // focus on; the character still lands in this cell), and after a character composed by an
+    // input method has entered the cell, with key 0 as for a letter without a key code.
     std::function<void(TEdit*, VirtualKey&, Qt::KeyboardModifiers)> OnKeyDown;
     std::function<void(TEdit*)> OnChange;
     std::function<void(TEdit*)> OnDblClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void TextChanged(const QString& newText);
     void ApplyColors();
+
+    QString heldText_;   // the text as the cell last accepted it
 
     TColor fontColor_ = clBlack;
     TColor color_ = clWhite;

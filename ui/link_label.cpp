@@ -63,14 +63,17 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// A press within the double-click time of the one before continues the same run of clicks,
-// which has opened the link already.
+// A left press within the double-click time of the left press before continues the same run
+// of clicks, which has opened the link already. A press of another button opens nothing and
+// ends the run.
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
+    const bool left = event->button() == Qt::LeftButton;
     const quint64 now = event->timestamp();
-    const bool inARow = lastPressTime_ && now - *lastPressTime_ < static_cast<quint64>(QApplication::doubleClickInterval());
-    lastPressTime_ = now;
-    pressed_ = event->button() == Qt::LeftButton && !inARow;
+    const bool inARow = left && lastLeftPressTime_ &&
+                        now - *lastLeftPressTime_ < static_cast<quint64>(QApplication::doubleClickInterval());
+    lastLeftPressTime_ = left ? std::optional<quint64>(now) : std::nullopt;
+    pressed_ = left && !inARow;
     QLabel::mousePressEvent(event);
 }
 

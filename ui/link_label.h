@@ -1,8 +1,9 @@
 #pragma once
 // A label that acts as a link. It opens (Click) once per click of the left button, pressed on it
-// and released over it, however many clicks the player makes in a row (a double or triple click
-// opens it once); with Enter, the keypad's Enter or Space while it has the focus (Tab reaches
-// it); and through the press action of assistive technology, to which it is a link.
+// and released over it, however many left clicks the player makes in a row (a double or triple
+// click opens it once; a click of another button in between starts a new run); with Enter, the
+// keypad's Enter or Space while it has the focus (Tab reaches it); and through the press action
+// of assistive technology, to which it is a link.
 #include <QLabel>
 
 #include <optional>
@@ -25,5 +26,5 @@ protected:
 
 private:
     bool pressed_ = false;                  // a left press on the label waits for its release
-    std::optional<quint64> lastPressTime_;  // of the last press, to tell a click in a row
+    std::optional<quint64> lastLeftPressTime_;  // of the last press when it was a left one
 };

@@ -302,14 +302,15 @@ void AboutTest::linkOpensOnceFromItsTextOnly()
     QCOMPARE(recorder_.opened.size(), 1);
 }
 
-// The events a widget gets from a run of clicks, each click a press and a release; every press
-// after the first comes within the double-click time, and the second is also a double click.
-static void ClickInARow(QWidget* target, int clicks, quint64 startTime)
+// The events a widget gets from a run of clicks of one button, each click a press and a
+// release; every press after the first comes within the double-click time, and the second is
+// also a double click.
+static void ClickInARow(QWidget* target, int clicks, quint64 startTime, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF at = QRectF(target->rect()).center();
     const auto send = [&](QEvent::Type type, quint64 time) {
-        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
         event.setTimestamp(time);
         QApplication::sendEvent(target, &event);
     };
@@ -339,6 +340,17 @@ void AboutTest::linkOpensOncePerRunOfClicks()
     ClickInARow(form.SiteUrl, 1, start += apart);
     ClickInARow(form.SiteUrl, 1, start += apart);
     QCOMPARE(recorder_.opened.size(), 2);
+    // Only left clicks make a run: a left click within the double-click time after a right
+    // click opens the link, and so does one after a left and a right click.
+    const quint64 soon = static_cast<quint64>(QApplication::doubleClickInterval()) / 4;
+    recorder_.opened.clear();
+    ClickInARow(form.SiteUrl, 1, start += apart, Qt::RightButton);
+    ClickInARow(form.SiteUrl, 1, start + soon);
+    QCOMPARE(recorder_.opened.size(), 1);
+    ClickInARow(form.SiteUrl, 1, start += apart);
+    ClickInARow(form.SiteUrl, 1, start + soon, Qt::RightButton);
+    ClickInARow(form.SiteUrl, 1, start + 2 * soon);
+    QCOMPARE(recorder_.opened.size(), 3);
 }
 
 void AboutTest::linkIsReachedWithTabAndOpenedByKeysAndAssistiveTechnology()

@@ -1,6 +1,8 @@
 // The board cells: typing across cells, the key table at the board's edges, one upper-case
 // Windows-1251 character per cell, clearing, and the size change with the window's size.
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -114,6 +116,9 @@ private slots:
     void backspaceMovesBackAndNextLetterReplaces();
     void cellKeepsOneCharacter();
     void cellRefusesCharactersOutsideWindows1251();
+    void assistiveTechnologyWritesOnlyWhatACellHolds();
+    void refusedDropIsIgnored();
+    void composedCharacterMovesOnAsATypedOne();
     void clearGridEmptiesCellsAndColours();
     void sizeChangeRebuildsBoardAndWindow();
     void sizeTypedDigitByDigitAndBadSizes();
@@ -259,8 +264,8 @@ void BoardTest::cellRefusesCharactersOutsideWindows1251()
     QApplication::clipboard()->setText("Ωж");
     program_->Cell(4, 4)->paste();
     QCOMPARE(program_->Cell(4, 4)->text(), QString());
-    // A letter of another layout composed by an input method (a dead key, say), and a text
-    // dropped onto the cell: the cell keeps what it held.
+    // A letter of another layout composed by an input method (a dead key, say): the cell keeps
+    // what it held.
     program_->Cell(4, 4)->setText("К");
     FocusCell(4, 4);
     for (const QString& composed : {QStringLiteral("ä"), QStringLiteral("😀")}) {
@@ -269,17 +274,100 @@ void BoardTest::cellRefusesCharactersOutsideWindows1251()
         QApplication::sendEvent(program_->Cell(4, 4), &commit);
         QCOMPARE(program_->Cell(4, 4)->text(), QStringLiteral("К"));
     }
-    QMimeData dragged;
-    dragged.setText(QStringLiteral("中"));
-    QDropEvent drop(QRectF(program_->Cell(4, 4)->rect()).center(), Qt::CopyAction, &dragged, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(program_->Cell(4, 4), &drop);
-    QCOMPARE(program_->Cell(4, 4)->text(), QStringLiteral("К"));
     // Windows-1251 holds the euro sign, and the cell takes it.
     FocusCell(2, 2);
     TypeText("€");
     QCOMPARE(program_->Cell(2, 2)->text(), QStringLiteral("€"));
     QCOMPARE(program_->Cell(2, 2)->CellText(), std::string("\x88"));
+}
+
+// A screen reader or an automation tool writes into a cell through the cell's editable text:
+// the text is set whole there, past the checks of typing, and the cell still holds one
+// upper-case Windows-1251 character or what it held.
+void BoardTest::assistiveTechnologyWritesOnlyWhatACellHolds()
+{
+    const struct {
+        const char* what;
+        QString held;
+        bool replace;   // replaces the whole text; otherwise inserts before it
+        QString written;
+        QString result;
+    } cases[] = {
+        {"a-umlaut inserted into an empty cell", "", false, "ä", ""},
+        {"a Chinese character inserted into an empty cell", "", false, "中", ""},
+        {"a Chinese character replacing a letter", "К", true, "中", "К"},
+        {"a letter and a-umlaut replacing a letter", "К", true, "кä", "К"},
+        {"a small letter inserted into an empty cell", "", false, "к", "К"},
+        {"a small letter replacing a letter", "К", true, "д", "Д"},
+    };
+    TEdit* cell = program_->Cell(2, 2);
+    for (const auto& c : cases) {
+        cell->setText(c.held);
+        QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(cell)->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        if (c.replace)
+            editable->replaceText(0, static_cast<int>(cell->text().size()), c.written);
+        else
+            editable->insertText(0, c.written);
+        QVERIFY2(cell->text() == c.result, qPrintable(QString(c.what) + ": " + cell->text()));
+    }
+}
+
+// A text that the cell refuses, dragged from a program that moves text, is reported back as
+// not dropped (the window system hands the source the drop's action only when the drop is
+// accepted), so the program keeps its text; a letter is taken and reported as moved.
+void BoardTest::refusedDropIsIgnored()
+{
+    TEdit* cell = program_->Cell(3, 3);
+    const QPoint at = cell->rect().center();
+    const struct {
+        QString dragged;
+        QString result;
+        Qt::DropAction reported;
+    } cases[] = {{"ä", "", Qt::IgnoreAction},
+                 {"中", "", Qt::IgnoreAction},
+                 {"кä", "", Qt::IgnoreAction},
+                 {"к", "К", Qt::MoveAction}};
+    for (const auto& c : cases) {
+        cell->clear();
+        QMimeData dragged;
+        dragged.setText(c.dragged);
+        QDragEnterEvent enter(at, Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &move);
+        QDropEvent drop(at, Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &drop);
+        QCOMPARE(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction, c.reported);
+        QCOMPARE(cell->text(), c.result);
+    }
+}
+
+// A character composed by an input method (a dead key, say) enters the cell and moves on to the
+// next cell as a typed one does; one the cell refuses leaves the focus where it is.
+void BoardTest::composedCharacterMovesOnAsATypedOne()
+{
+    FocusCell(2, 2);
+    QInputMethodEvent composing(QStringLiteral("ё"), {});
+    QApplication::sendEvent(program_->Cell(2, 2), &composing);
+    QCOMPARE(Focused(), program_->Cell(2, 2));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ё"));
+    QApplication::sendEvent(program_->Cell(2, 2), &commit);
+    QCOMPARE(program_->Cell(2, 2)->text(), QStringLiteral("Ё"));
+    QCOMPARE(Focused(), program_->Cell(2, 3));
+
+    QInputMethodEvent refused;
+    refused.setCommitString(QStringLiteral("ä"));
+    QApplication::sendEvent(program_->Cell(2, 3), &refused);
+    QCOMPARE(program_->Cell(2, 3)->text(), QString());
+    QCOMPARE(Focused(), program_->Cell(2, 3));
+
+    // In the last cell the character stays and so does the focus.
+    FocusCell(5, 5);
+    QApplication::sendEvent(program_->Cell(5, 5), &commit);
+    QCOMPARE(program_->Cell(5, 5)->text(), QStringLiteral("Ё"));
+    QCOMPARE(Focused(), program_->Cell(5, 5));
 }
 
 void BoardTest::clearGridEmptiesCellsAndColours()

@@ -2,6 +2,8 @@
 // what becomes of its target when the board is rebuilt.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -54,6 +56,7 @@ private slots:
     void secondDoubleClickMovesTheKeyboardAndTheTarget();
     void closeBoxWritesNothing();
     void boardRebuildClosesTheKeyboardAndDropsItsTarget();
+    void messageBoxOpensAboveTheKeyboardOverTheMainWindow();
 
 private:
     std::unique_ptr<KrovenaFixture> program_;
@@ -183,6 +186,33 @@ void KeyboardTest::boardRebuildClosesTheKeyboardAndDropsItsTarget()
     // A letter clicked now (the window could only be reached by the program) writes nowhere.
     KeyboardForm->LetterButtonClick(LetterButton(192));
     for (TEdit* cell : program_->Form().HelperCells) QVERIFY(cell->text() != QStringLiteral("А"));
+}
+
+// With the keyboard shown ("Поверх окон" unticked), the refusal of an exclusion opens a box of
+// the keyboard's own, which the window manager stacks above it, still centred over the main
+// window; with the keyboard closed the box is the main window's.
+void KeyboardTest::messageBoxOpensAboveTheKeyboardOverTheMainWindow()
+{
+    TMainForm& form = program_->Form();
+    DoubleClickCell(program_->Cell(3, 3));
+    QVERIFY(KeyboardForm->isVisible());
+    for (QWidget* owner : {static_cast<QWidget*>(KeyboardForm), static_cast<QWidget*>(MainForm)}) {
+        QWindow* stackedOver = nullptr;
+        QPoint boxCentre;
+        MessageBoxCloser box([&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            stackedOver = shown->windowHandle()->transientParent();
+            boxCentre = shown->frameGeometry().center();
+        });
+        form.ExcludeEdit->setText(QStringLiteral("ä"));
+        QTest::keyClick(form.ExcludeEdit, Qt::Key_Return);
+        QTRY_VERIFY(box.Seen());
+        QVERIFY(box.Text().contains(QStringLiteral("Windows-1251")));
+        QCOMPARE(stackedOver, owner->windowHandle());
+        QVERIFY2((boxCentre - form.frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(boxCentre.x()).arg(boxCentre.y())));
+        KeyboardForm->close();
+    }
 }
 
 int main(int argc, char** argv)
