@@ -53,9 +53,16 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     throw EncodingError("Знак " + named + " не входит в кодировку Windows-1251");
 }
 
-[[noreturn]] void ThrowMalformed(const char* encoding, std::size_t offset) {
-    throw EncodingError(std::string("Искажённый текст ") + encoding + " (байт " + std::to_string(offset) + ")");
+// Names where the bad sequence starts as a reader counts: from 1, in bytes for UTF-8 and in
+// characters for UTF-16. Every UTF-16 unit before it is a whole character, since a pair that
+// makes a character beyond U+FFFF has no Windows-1251 code and stops the conversion first.
+[[noreturn]] void ThrowMalformed(const char* encoding, const char* unitName, std::size_t offset) {
+    throw EncodingError(std::string("Искажённый текст ") + encoding + " (" + std::to_string(offset + 1) + "-й " +
+                        unitName + ")");
 }
+
+[[noreturn]] void ThrowMalformedUtf8(std::size_t offset) { ThrowMalformed("UTF-8", "байт", offset); }
+[[noreturn]] void ThrowMalformedUtf16(std::size_t offset) { ThrowMalformed("UTF-16", "знак", offset); }
 
 unsigned char ToCp1251OrThrow(char32_t codePoint) {
     unsigned char byte = 0;
@@ -88,16 +95,16 @@ char32_t NextUtf8CodePoint(std::string_view text, std::size_t& pos) {
         codePoint = lead & 0x07;
         smallestAllowed = 0x10000;
     } else {
-        ThrowMalformed("UTF-8", start);
+        ThrowMalformedUtf8(start);
     }
     for (int i = 0; i < continuationCount; ++i) {
-        if (pos >= text.size()) ThrowMalformed("UTF-8", start);
+        if (pos >= text.size()) ThrowMalformedUtf8(start);
         const auto next = static_cast<unsigned char>(text[pos++]);
-        if ((next & 0xC0) != 0x80) ThrowMalformed("UTF-8", start);
+        if ((next & 0xC0) != 0x80) ThrowMalformedUtf8(start);
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
     if (codePoint < smallestAllowed || codePoint > 0x10FFFF || IsSurrogate(codePoint)) {
-        ThrowMalformed("UTF-8", start);
+        ThrowMalformedUtf8(start);
     }
     return codePoint;
 }
@@ -107,9 +114,9 @@ char32_t NextUtf16CodePoint(std::u16string_view text, std::size_t& pos) {
     const std::size_t start = pos;
     const char32_t unit = text[pos++];
     if (!IsSurrogate(unit)) return unit;
-    if (unit >= 0xDC00 || pos >= text.size()) ThrowMalformed("UTF-16", start);
+    if (unit >= 0xDC00 || pos >= text.size()) ThrowMalformedUtf16(start);
     const char32_t low = text[pos++];
-    if (low < 0xDC00 || low > 0xDFFF) ThrowMalformed("UTF-16", start);
+    if (low < 0xDC00 || low > 0xDFFF) ThrowMalformedUtf16(start);
     return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
 }
 

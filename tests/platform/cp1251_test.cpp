@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -106,6 +107,34 @@ TEST(Cp1251, RefusesUnpairedSurrogatesInUtf16) {
     EXPECT_THROW(Utf16ToCp1251(std::u16string(1, char16_t{0xD800})), EncodingError);
     EXPECT_THROW(Utf16ToCp1251(std::u16string(1, char16_t{0xDC00}) + u"a"), EncodingError);
     EXPECT_THROW(Utf16ToCp1251(std::u16string(1, char16_t{0xD800}) + u"a"), EncodingError);
+}
+
+std::string MalformedMessage(const std::function<void()>& convert) {
+    try {
+        convert();
+    } catch (const EncodingError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// The message counts as a reader does: from 1, bytes in UTF-8 and characters in UTF-16, up to
+// where the bad sequence starts.
+TEST(Cp1251, MalformedTextNamesWhereItGoesWrongCountingFromOne) {
+    const std::u16string highAlone(1, char16_t{0xD800});
+    const std::u16string lowAlone(1, char16_t{0xDC00});
+    const struct {
+        std::function<void()> convert;
+        std::string message;
+    } cases[] = {
+        {[] { Utf8ToCp1251("\xFF"); }, "Искажённый текст UTF-8 (1-й байт)"},
+        {[] { Utf8ToCp1251("к\xD0"); }, "Искажённый текст UTF-8 (3-й байт)"},          // к takes bytes 1 and 2
+        {[] { Utf8ToCp1251("ab\xE0\x80\xAF"); }, "Искажённый текст UTF-8 (3-й байт)"},  // overlong, from its lead
+        {[&] { Utf16ToCp1251(highAlone); }, "Искажённый текст UTF-16 (1-й знак)"},
+        {[&] { Utf16ToCp1251(u"кот" + lowAlone); }, "Искажённый текст UTF-16 (4-й знак)"},
+        {[&] { Utf16ToCp1251(u"ёж" + highAlone + u"a"); }, "Искажённый текст UTF-16 (3-й знак)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MalformedMessage(c.convert), c.message);
 }
 
 }  // namespace

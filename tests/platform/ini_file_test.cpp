@@ -92,8 +92,8 @@ TEST_F(IniFileTest, ReadIntegerFallsBackOnAnythingButAWholeNumber) {
     }
 }
 
-// 602 words of an exclusion list, 3,609 characters: far past the 2,047 that a value of the
-// platform's own profile files is cut to on reading.
+// 602 words of an exclusion list, 3,609 characters: the state file keeps the whole list in one
+// value, and reading takes a value whole, with no limit on its length.
 std::string LongWordList() {
     std::string words;
     for (int i = 0; i < 602; ++i) {

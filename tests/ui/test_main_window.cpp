@@ -332,9 +332,10 @@ void MainWindowTest::errorDuringStartUpIsShownAndTheProgramGoesOn()
     QVERIFY(KeyboardForm != nullptr);
 }
 
-// The conversion error keeps the class library's own text, Windows-1251 included; the program's
-// other messages are Russian, the C++ library's errors too (their own text behind a Russian
-// sentence).
+// A number that does not parse (a field of a player file, say) is reported in StrToInt's own
+// English text, the text it was given read as Windows-1251; an encoding error names in Russian
+// the character or the place that is wrong; the C++ library's errors come after a Russian
+// sentence (or as one, for lack of memory).
 void MainWindowTest::errorInAnEventHandlerIsShownAndTheLoopGoesOn()
 {
     const struct {
@@ -345,7 +346,7 @@ void MainWindowTest::errorInAnEventHandlerIsShownAndTheLoopGoesOn()
         {[] { StrToInt(Utf8ToCp1251("ёж")); }, QStringLiteral("'ёж' is not a valid integer value")},
         {[] { QStringToCp1251(QStringLiteral("кот中")); },
          QStringLiteral("Знак '中' (U+4E2D) не входит в кодировку Windows-1251")},
-        {[] { Utf8ToCp1251("к\xD0"); }, QStringLiteral("Искажённый текст UTF-8 (байт 2)")},
+        {[] { Utf8ToCp1251("к\xD0"); }, QStringLiteral("Искажённый текст UTF-8 (3-й байт)")},
         {[] { throw std::bad_alloc(); }, QStringLiteral("Недостаточно памяти")},
         {[] { throw std::out_of_range("vector index"); }, QStringLiteral("Внутренняя ошибка программы: vector index")},
     };
