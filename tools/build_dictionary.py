@@ -18,6 +18,9 @@ letters long and made only of Russian letters:
   (КОФЕ, МАТЬ), the nouns flagged only as E (ЗАРЯ), adjectives that are nouns as well
   (ЖИВОТНОЕ, РАБОЧИЙ) and nouns the dictionary holds only as a form of another word (СТРАЖА,
   ЧАСЫ);
+- the adjectives and participles, entries or forms, that OpenCorpora marks as standing for a
+  noun (the grammeme Subx), in the masculine nominative singular (БОЛЬНОЙ, СЛУЖАЩИЙ, СОЛО):
+  the stop list takes out those that name nothing on their own (КОТОРЫЙ, БРУТТО, ХРОМОЙ);
 - the singulars that OpenCorpora gives as the dictionary forms of the plural lemmas, dropped or
   kept (ЗАПЧАСТИ: запчасть; ДОСПЕХИ: доспех), when they are common nouns in the nominative
   singular;
@@ -127,10 +130,12 @@ class OpenCorpora:
         )
         self.facts = {}
         self.singulars = {}
+        self.masculines = {}
         for line in result.stdout.splitlines():
-            word, facts, singulars = line.split("\t")
+            word, facts, singulars, masculines = line.split("\t")
             self.facts[word] = frozenset(facts.split(","))
             self.singulars[word] = frozenset(filter(None, singulars.split(",")))
+            self.masculines[word] = frozenset(filter(None, masculines.split(",")))
 
     def noun_facts(self, word):
         return self.facts.get(word, frozenset()) & self.NOUN_FACTS
@@ -146,6 +151,17 @@ class OpenCorpora:
 
     def nouns_in_dictionary_form(self, words):
         return {word for word in words if self.is_noun_in_dictionary_form(word)}
+
+    def substantive_masculines(self, word):
+        """The masculine nominative singulars of the word as the form of an adjective or a
+        participle that may stand as a noun (суженая: суженый; больной: больной)."""
+        return self.masculines.get(word, frozenset())
+
+    def substantives(self, words):
+        """The words that are the masculine nominative singular of an adjective or a participle
+        that may stand as a noun (БОЛЬНОЙ, СЛУЖАЩИЙ, СОЛО): the candidates the stop list reads."""
+        return {word for word in words
+                if fold_yo(word) in {fold_yo(masculine) for masculine in self.substantive_masculines(word)}}
 
     def singulars_of(self, plurals):
         """The singulars OpenCorpora gives as the dictionary forms of these plurals, each with
@@ -299,12 +315,13 @@ def main():
     synonym_text = {word for terms in thesaurus.values() for term in terms for word in synonym_words(term)}
     opencorpora = OpenCorpora(entries.keys() | forms | synonym_text, args.az)
     added = opencorpora.nouns_in_dictionary_form(entries.keys() | forms) - lemmas.keys()
+    substantives = opencorpora.substantives(entries.keys() | forms) - lemmas.keys() - added
     kept = read_word_list(args.kept_plurals)
     dropped = unsupported_plural_headwords(lemmas, opencorpora, kept)
     singulars = opencorpora.singulars_of(dropped | (kept & lemmas.keys()))
     stop_words = read_word_list(args.stop_list)
     additions = read_word_list(args.additions)
-    nouns = ((lemmas.keys() - dropped) | added | singulars | additions) - stop_words
+    nouns = ((lemmas.keys() - dropped) | added | substantives | singulars | additions) - stop_words
     words = sorted(nouns, key=lambda noun: noun.upper().encode("cp1251"))
     synonyms = SynonymReader(opencorpora, nouns)
     lines = "".join(f"{word.upper()}\t{describe(word, thesaurus, synonyms)}\n" for word in words)
@@ -314,10 +331,12 @@ def main():
     else:
         sys.stdout.buffer.write(lines.encode("utf-8"))
     described = sum(1 for line in lines.splitlines() if not line.endswith("\t"))
+    earlier = lemmas.keys() | stop_words
     print(
-        f"{len(words)} words ({len(added - stop_words)} from OpenCorpora, "
-        f"{len(singulars - stop_words - lemmas.keys() - added)} singulars of plural headwords, "
-        f"{len(additions - stop_words - lemmas.keys() - added - singulars)} from the additions), "
+        f"{len(words)} words ({len(added - earlier)} from OpenCorpora, "
+        f"{len(substantives - earlier)} adjectives and participles standing for nouns, "
+        f"{len(singulars - earlier - added - substantives)} singulars of plural headwords, "
+        f"{len(additions - earlier - added - substantives - singulars)} from the additions), "
         f"{described} with a description",
         file=sys.stderr,
     )

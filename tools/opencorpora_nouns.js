@@ -5,14 +5,17 @@
 //   node opencorpora_nouns.js <az package folder> < words > nouns
 //
 // Reads lower-case words, one a line; writes, in the same order, each word it knows as one of
-// those below, a tab, what it knows,
-// comma-separated, a tab, and the singulars named below, comma-separated:
+// those below, a tab, what it knows, comma-separated, a tab, the singulars named below,
+// comma-separated, a tab, and the masculines named below, comma-separated:
 //   singular     the word is a noun's dictionary form, in the singular;
 //   plural-only  the word is the dictionary form of a plural-only noun;
 //   plural       the word is the plural of another noun (its dictionary form is another word);
 //                the singulars are those dictionary forms that are common nouns in the
 //                nominative singular (ЛИПИДЫ: липид; ЗАПЧАСТИ: запчасть);
 //   adjective    the word is an adjective (not a participle) in the nominative;
+//   substantive  the word is the nominative of an adjective or participle that OpenCorpora marks
+//                as one that may stand as a noun (the grammeme Subx: БОЛЬНОЙ, СЛУЖАЩИЙ, СОЛО);
+//                the masculines are its masculine nominative singulars (суженая: суженый);
 //   conjunction  the word is a conjunction or a particle.
 // Only parses from the dictionary itself count (not predicted from the ending); a dictionary
 // form is the word itself with е and ё taken as one letter; names, surnames, patronymics,
@@ -22,7 +25,7 @@
 const fs = require('fs');
 
 const PROPER_OR_SHORT = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad', 'Abbr', 'Init'];
-const FACTS = ['singular', 'plural-only', 'plural', 'adjective', 'conjunction'];
+const FACTS = ['singular', 'plural-only', 'plural', 'adjective', 'substantive', 'conjunction'];
 // Only the dictionary analyser; no typo or stutter correction. The default replacement lets a
 // word spelt with е find its entry spelt with ё.
 const DICTIONARY_ONLY = { parsers: ['Dictionary'], typos: 0, stutter: 0 };
@@ -49,45 +52,60 @@ function singularOf(parse) {
     return lemma && isCommonNoun(lemma.tag) && lemma.tag.sing && lemma.tag.nomn ? lemma.word : null;
 }
 
-// The fact one parse gives, as named above, with the singular of a plural; none for a parse
-// of another kind.
-function factOf(parse, word) {
-    if (isFromDictionary(parse) && parse.tag.ADJF && parse.tag.nomn) {
-        return { fact: 'adjective' };
+// The masculine nominative singular of an adjective's or a participle's form: a participle's
+// own form where it is one (its dictionary form is the verb's infinitive).
+function masculineOf(parse) {
+    if (parse.tag.masc && parse.tag.sing) {
+        return parse.word;
+    }
+    const masculine = parse.tag.ADJF && parse.inflect(['masc', 'sing', 'nomn']);
+    return masculine ? masculine.word : null;
+}
+
+// The facts one parse gives, as named above, with the singular of a plural or the masculine of
+// a substantive; none for a parse of another kind.
+function factsOf(parse, word) {
+    if (isFromDictionary(parse) && (parse.tag.ADJF || parse.tag.PRTF) && parse.tag.nomn) {
+        const facts = parse.tag.ADJF ? [{ fact: 'adjective' }] : [];
+        return parse.tag.Subx ? facts.concat({ fact: 'substantive', masculine: masculineOf(parse) }) : facts;
     }
     if (isFromDictionary(parse) && (parse.tag.CONJ || parse.tag.PRCL)) {
-        return { fact: 'conjunction' };
+        return [{ fact: 'conjunction' }];
     }
     if (!isCommonNominativeNoun(parse)) {
-        return null;
+        return [];
     }
     const isDictionaryForm = foldYo(parse.normalize().word) === foldYo(word);
     if (parse.tag.sing) {
-        return isDictionaryForm ? { fact: 'singular' } : null;
+        return isDictionaryForm ? [{ fact: 'singular' }] : [];
     }
     if (!parse.tag.plur) {
-        return null;
+        return [];
     }
     if (!isDictionaryForm) {
-        return { fact: 'plural', singular: singularOf(parse) };
+        return [{ fact: 'plural', singular: singularOf(parse) }];
     }
-    return parse.tag.Pltm ? { fact: 'plural-only' } : null;
+    return parse.tag.Pltm ? [{ fact: 'plural-only' }] : [];
 }
 
 function describeWord(Morph, word) {
     const found = new Set();
     const singulars = new Set();
+    const masculines = new Set();
     for (const parse of Morph(word, DICTIONARY_ONLY)) {
-        const known = factOf(parse, word);
-        if (known) {
+        for (const known of factsOf(parse, word)) {
             found.add(known.fact);
             if (known.singular) {
                 singulars.add(known.singular);
             }
+            if (known.masculine) {
+                masculines.add(known.masculine);
+            }
         }
     }
     const facts = FACTS.filter((fact) => found.has(fact));
-    return facts.length === 0 ? null : `${word}\t${facts.join(',')}\t${[...singulars].sort().join(',')}\n`;
+    const list = (words) => [...words].sort().join(',');
+    return facts.length === 0 ? null : `${word}\t${facts.join(',')}\t${list(singulars)}\t${list(masculines)}\n`;
 }
 
 function main() {
