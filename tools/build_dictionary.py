@@ -278,6 +278,11 @@ class SynonymReader:
                 or bool(self.opencorpora.adjective_masculines(word) & self.adjectival_nouns)
                 or (word.endswith(NOUN_ENDINGS) and not self.opencorpora.knows(word)))
 
+    def is_adjective(self, term):
+        """A one-word synonym that is an adjective in the nominative, whatever else it is."""
+        words = synonym_words(term)
+        return len(words) == 1 and self.opencorpora.is_adjective(words[0])
+
     def is_verb_phrase(self, words):
         """An infinitive with its object: "хабары хватить", not "мастер говорить"."""
         return self.opencorpora.is_accusative(words[0]) and any(
@@ -306,13 +311,19 @@ def encodable(text):
     return True
 
 
+def describes_an_adjective(terms, nouns, synonyms):
+    """An entry whose nouns are all adjectives as well and fewer than half its synonyms describes
+    the adjective (ЗНАКОМЫЙ: "известный, ведомый, …, гласный, популярный")."""
+    return 2 * len(nouns) < len(terms) and all(synonyms.is_adjective(noun) for noun in nouns)
+
+
 def describe(word, terms, synonyms):
     """The noun synonyms among the word's thesaurus terms, so that no description reads as that of a verb or an adjective spelt like the word; empty without any,
     and empty where fewer than one synonym in FEWEST_NOUNS_ONE_IN is a noun: that entry is
     another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец")."""
     terms = [term for term in terms if term]
     nouns = [term for term in terms if synonyms.names_a_noun(term)]
-    if len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms):
+    if len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms) or describes_an_adjective(terms, nouns, synonyms):
         return ""
     chosen = []
     seen = {fold_yo(word).casefold()}
