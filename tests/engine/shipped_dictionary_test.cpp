@@ -23,6 +23,12 @@ struct WordGroup {
     std::vector<const char*> words;
 };
 
+// A word and the description the shipped file gives it.
+struct Expected {
+    const char* word;
+    const char* description;
+};
+
 class ShippedDictionaryTest : public testing::Test {
 protected:
     // Loaded once: the file holds tens of thousands of words.
@@ -39,6 +45,15 @@ protected:
     static const std::string* Description(std::string_view utf8Word) {
         const auto entry = descriptions_->find(Cp(utf8Word));
         return entry == descriptions_->end() ? nullptr : &entry->second;
+    }
+
+    static void ExpectDescriptions(std::initializer_list<Expected> expected) {
+        for (const Expected& e : expected) {
+            const std::string* description = Description(e.word);
+            ASSERT_NE(description, nullptr) << e.word;
+            EXPECT_EQ(Cp1251ToUtf8(*description), e.description) << e.word;
+            EXPECT_NE(dict_->FindWord(Cp(e.word)), nullptr) << e.word;
+        }
     }
 
     static Dictionary* dict_;
@@ -63,32 +78,23 @@ TEST_F(ShippedDictionaryTest, EveryWordIsTwoOrMoreCapitalRussianLetters) {
 }
 
 TEST_F(ShippedDictionaryTest, KnownNounsCarryTheirThesaurusDescriptions) {
-    struct Expected {
-        const char* word;
-        const char* description;
-    };
-    for (const Expected& e : {
-             Expected{"ДОМ", "Синонимы: здание, дворец, изба, хата, хижина, землянка, лачуга, мазанка, "
-                             "палата, хоромы, терем, чертог, усадьба, дача"},
-             Expected{"ИГРА", "Синонимы: забава, потеха, шалость, шутка, пьеса, исполнение, представление, "
-                              "выступление"},
-             Expected{"ЯЩИК", "Синонимы: ларец, ларь, шкатулка, сундук, баул, чемодан, рундук, ковчег, комод, "
-                              "буфет, шкаф, жестянка, коробка"},
-             Expected{"АБЗАЦ", "Синонимы: отступ"},
-             Expected{"АУКЦИОН", "Синонимы: торги"},   // a noun in the plural counts
-             // Both spellings of a noun with Ё carry the synonyms the thesaurus files under either.
-             Expected{"ВЕСЁЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
-             Expected{"ВЕСЕЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
-             Expected{"КОТ", ""},   // the thesaurus has no entry for it
-             Expected{"БАЛДА", ""},
-             Expected{"ЁЛКА", ""},
-             Expected{"ЕЛКА", ""},
-         }) {
-        const std::string* description = Description(e.word);
-        ASSERT_NE(description, nullptr) << e.word;
-        EXPECT_EQ(Cp1251ToUtf8(*description), e.description) << e.word;
-        EXPECT_NE(dict_->FindWord(Cp(e.word)), nullptr) << e.word;
-    }
+    ExpectDescriptions({
+        Expected{"ДОМ", "Синонимы: здание, дворец, изба, хата, хижина, землянка, лачуга, мазанка, "
+                        "палата, хоромы, терем, чертог, усадьба, дача"},
+        Expected{"ИГРА", "Синонимы: забава, потеха, шалость, шутка, пьеса, исполнение, представление, "
+                         "выступление"},
+        Expected{"ЯЩИК", "Синонимы: ларец, ларь, шкатулка, сундук, баул, чемодан, рундук, ковчег, комод, "
+                         "буфет, шкаф, жестянка, коробка"},
+        Expected{"АБЗАЦ", "Синонимы: отступ"},
+        Expected{"АУКЦИОН", "Синонимы: торги"},   // a noun in the plural counts
+        // Both spellings of a noun with Ё carry the synonyms of its entry spelt with Ё.
+        Expected{"ВЕСЁЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
+        Expected{"ВЕСЕЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
+        Expected{"КОТ", ""},   // the thesaurus has no entry for it
+        Expected{"БАЛДА", ""},
+        Expected{"ЁЛКА", ""},
+        Expected{"ЕЛКА", ""},
+    });
 }
 
 TEST_F(ShippedDictionaryTest, DescriptionsNameNoSynonymOfAVerbOrAnAdjectiveSpeltLikeTheWord) {
@@ -107,32 +113,24 @@ TEST_F(ShippedDictionaryTest, DescriptionsNameNoSynonymOfAVerbOrAnAdjectiveSpelt
 }
 
 TEST_F(ShippedDictionaryTest, DescriptionsNameNounsAndNounPhrasesOnly) {
-    struct Expected {
-        const char* word;
-        const char* description;
-    };
-    for (const Expected& e : {
-             // A verb phrase ("хабары хватить") and prepositional phrases ("под лад") are dropped,
-             // although ХАБАРЫ and ПОД are nouns as well; a noun with an infinitive stays.
-             Expected{"ВЗЯТКА", "Синонимы: подарок, благодарность, мзда, подкуп, посул, бакшиш, хабар, халтура, "
-                                "нелегальный доход"},
-             Expected{"ПАРА", "Синонимы: чета, обои, близнецы, дружка, брат, верста, ровня, пандан"},
-             Expected{"РОВНЯ", "Синонимы: пара, обои, чета, близнецы, дружка, брат, верста, пандан"},
-             Expected{"ОРАТОР", "Синонимы: вития, говорун, краснобай, мастер говорить"},
-             // Noun synonyms that OpenCorpora files as adjectives or does not know.
-             Expected{"ЗАЯЦ", "Синонимы: косой"},
-             Expected{"НЕВЕСТА", "Синонимы: наречённая, суженая"},
-             Expected{"ПРОШЛОЕ", "Синонимы: былое, минувшее"},
-             Expected{"НОВИЧОК", "Синонимы: новенькая, новенький"},
-             Expected{"СЛЕПОТА", "Синонимы: незрячесть"},
-             Expected{"СОУЧЕНИЦА", "Синонимы: однокашница"},
-             // An entry whose only nouns are adjectives as well is the adjective's.
-             Expected{"ЗНАКОМЫЙ", ""},
-         }) {
-        const std::string* description = Description(e.word);
-        ASSERT_NE(description, nullptr) << e.word;
-        EXPECT_EQ(Cp1251ToUtf8(*description), e.description) << e.word;
-    }
+    ExpectDescriptions({
+        // A verb phrase ("хабары хватить") and prepositional phrases ("под лад") are dropped,
+        // although ХАБАРЫ and ПОД are nouns as well; a noun with an infinitive stays.
+        Expected{"ВЗЯТКА", "Синонимы: подарок, благодарность, мзда, подкуп, посул, бакшиш, хабар, халтура, "
+                           "нелегальный доход"},
+        Expected{"ПАРА", "Синонимы: чета, обои, близнецы, дружка, брат, верста, ровня, пандан"},
+        Expected{"РОВНЯ", "Синонимы: пара, обои, чета, близнецы, дружка, брат, верста, пандан"},
+        Expected{"ОРАТОР", "Синонимы: вития, говорун, краснобай, мастер говорить"},
+        // Noun synonyms that OpenCorpora files as adjectives or does not know.
+        Expected{"ЗАЯЦ", "Синонимы: косой"},
+        Expected{"НЕВЕСТА", "Синонимы: наречённая, суженая"},
+        Expected{"ПРОШЛОЕ", "Синонимы: былое, минувшее"},
+        Expected{"НОВИЧОК", "Синонимы: новенькая, новенький"},
+        Expected{"СЛЕПОТА", "Синонимы: незрячесть"},
+        Expected{"СОУЧЕНИЦА", "Синонимы: однокашница"},
+        // An entry whose only nouns are adjectives as well is the adjective's.
+        Expected{"ЗНАКОМЫЙ", ""},
+    });
 }
 
 TEST_F(ShippedDictionaryTest, BothSpellingsOfANounWithYoCarryTheSameDescription) {
@@ -158,26 +156,18 @@ TEST_F(ShippedDictionaryTest, BothSpellingsOfANounWithYoCarryTheSameDescription)
 }
 
 TEST_F(ShippedDictionaryTest, ANounWithYoTakesTheThesaurusEntrySpeltWithYo) {
-    struct Expected {
-        const char* word;
-        const char* description;
-    };
-    for (const Expected& e : {
-             // Not the old entry "прием", which opens with the synonyms of ЕДИНИЦА.
-             Expected{"ПРИЁМ", "Синонимы: зачисление"},
-             Expected{"ПРИЕМ", "Синонимы: зачисление"},
-             Expected{"РЕБЁНОК", "Синонимы: дитя, детище, чадо, дитятко, ребятёнок"},
-             // Never the entry of another noun spelt with Е.
-             Expected{"НЁБО", ""},
-             Expected{"НЕБО", "Синонимы: небосвод, небосклон, небеса"},
-             Expected{"ЗАМЁТКА", ""},
-             // Without an entry spelt with Ё, the one spelt with Е.
-             Expected{"ОСЁЛ", "Синонимы: ишак"},
-         }) {
-        const std::string* description = Description(e.word);
-        ASSERT_NE(description, nullptr) << e.word;
-        EXPECT_EQ(Cp1251ToUtf8(*description), e.description) << e.word;
-    }
+    ExpectDescriptions({
+        // Not the old entry "прием", which opens with the synonyms of ЕДИНИЦА.
+        Expected{"ПРИЁМ", "Синонимы: зачисление"},
+        Expected{"ПРИЕМ", "Синонимы: зачисление"},
+        Expected{"РЕБЁНОК", "Синонимы: дитя, детище, чадо, дитятко, ребятёнок"},
+        // Never the entry of another noun spelt with Е.
+        Expected{"НЁБО", ""},
+        Expected{"НЕБО", "Синонимы: небосвод, небосклон, небеса"},
+        Expected{"ЗАМЁТКА", ""},
+        // Without an entry spelt with Ё, the one spelt with Е.
+        Expected{"ОСЁЛ", "Синонимы: ишак"},
+    });
 }
 
 TEST_F(ShippedDictionaryTest, DescriptionsStayShort) {
