@@ -32,7 +32,7 @@ The descriptions: "Синонимы: " and the word's first thesaurus synonyms t
 dictionary form, or a phrase headed by one), while the line stays within DESCRIPTION_LIMIT
 characters; empty when the thesaurus has none. Both spellings of a noun with ё get the same, the
 entry spelt with ё where the thesaurus has one, unless the spelling with е is another noun
-(dictionary_yo_homographs.txt: НЁБО, НЕБО).
+(dictionary_yo_homographs.txt: НЁБО is not described as НЕБО).
 """
 
 import argparse
@@ -120,9 +120,9 @@ def inflected_forms(entries, rules):
 
 class OpenCorpora:
     """What opencorpora_nouns.js tells of words: for each word OpenCorpora's dictionary knows, its
-    facts ("singular", "plural-only", "plural", "adjective", "substantive",
-    "conjunction", "preposition", "infinitive", "accusative"; perhaps none), for a plural the singulars that are its
-    dictionary forms, and for a substantive its masculines."""
+    facts ("singular", "plural-only", "plural", "adjective", "substantive", "conjunction",
+    "preposition", "infinitive", "accusative"; perhaps none), for a plural the singulars that are
+    its dictionary forms, and for an adjective's or a participle's form its masculines."""
 
     NOUN_FACTS = frozenset({"singular", "plural-only", "plural"})
 
@@ -265,8 +265,9 @@ class SynonymReader:
     a common noun in the nominative, singular or plural (торги, локоны), when it is a word of the
     list itself (БЫЛОЕ, КОСОЙ, which OpenCorpora files as adjectives), when it is the nominative of
     an adjective whose masculine is a word of the list that ru_RU.dic does not decline as a noun
-    (суженая, новенькая, умершая; not простая, as ПРОСТОЙ is a noun of its own), or when it has an ending only nouns have and OpenCorpora does not know
-    it as another word (сквозистость, незрячесть, однокашница; not the verb учесть)."""
+    (суженая, новенькая, умершая; not простая, as ПРОСТОЙ is a noun of its own), or when it has
+    an ending only nouns have and OpenCorpora does not know it as another word (сквозистость,
+    незрячесть, однокашница; not the verb учесть)."""
 
     def __init__(self, opencorpora, nouns, noun_lemmas):
         self.opencorpora = opencorpora
@@ -318,9 +319,10 @@ def describes_an_adjective(terms, nouns, synonyms):
 
 
 def describe(word, terms, synonyms):
-    """The noun synonyms among the word's thesaurus terms, so that no description reads as that of a verb or an adjective spelt like the word; empty without any,
-    and empty where fewer than one synonym in FEWEST_NOUNS_ONE_IN is a noun: that entry is
-    another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец")."""
+    """The noun synonyms among the word's thesaurus terms, so that no description reads as that
+    of a verb or an adjective spelt like the word; empty without any, and empty where fewer than
+    one synonym in FEWEST_NOUNS_ONE_IN is a noun or the entry describes an adjective: that entry
+    is another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец")."""
     terms = [term for term in terms if term]
     nouns = [term for term in terms if synonyms.names_a_noun(term)]
     if len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms) or describes_an_adjective(terms, nouns, synonyms):

@@ -31,8 +31,10 @@
 const fs = require('fs');
 
 const PROPER_OR_SHORT = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad', 'Abbr', 'Init'];
-const FACTS = ['singular', 'plural-only', 'plural', 'adjective', 'substantive', 'conjunction', 'preposition', 'infinitive',
-    'accusative'];
+const FACTS = [
+    'singular', 'plural-only', 'plural', 'adjective', 'substantive', 'conjunction', 'preposition', 'infinitive',
+    'accusative',
+];
 // Only the dictionary analyser; no typo or stutter correction. The default replacement lets a
 // word spelt with е find its entry spelt with ё.
 const DICTIONARY_ONLY = { parsers: ['Dictionary'], typos: 0, stutter: 0 };
@@ -69,8 +71,8 @@ function masculineOf(parse) {
     return masculine ? masculine.word : null;
 }
 
-// The facts one parse gives, as named above, with the singular of a plural or the masculine of
-// a substantive; none for a parse of another kind.
+// The facts one parse of the dictionary gives, as named above, with the singular of a plural or
+// the masculine of an adjective's or a participle's form; none for a parse of another kind.
 function factsOf(parse, word) {
     if (isFromDictionary(parse) && (parse.tag.ADJF || parse.tag.PRTF) && parse.tag.nomn) {
         const masculine = masculineOf(parse);
