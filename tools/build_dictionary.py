@@ -18,6 +18,9 @@ letters long and made only of Russian letters:
   (КОФЕ, МАТЬ), the nouns flagged only as E (ЗАРЯ), adjectives that are nouns as well
   (ЖИВОТНОЕ, РАБОЧИЙ) and nouns the dictionary holds only as a form of another word (СТРАЖА,
   ЧАСЫ);
+- the adjectives and participles, entries or forms, that OpenCorpora marks as standing for a
+  noun (the grammeme Subx), in the masculine nominative singular (БОЛЬНОЙ, СЛУЖАЩИЙ, СОЛО):
+  the stop list takes out those that name nothing on their own (КОТОРЫЙ, БРУТТО, ХРОМОЙ);
 - the singulars that OpenCorpora gives as the dictionary forms of the plural lemmas, dropped or
   kept (ЗАПЧАСТИ: запчасть; ДОСПЕХИ: доспех), when they are common nouns in the nominative
   singular;
@@ -27,7 +30,9 @@ with е as well, and so do the singulars and the additions.
 
 The descriptions: "Синонимы: " and the word's first thesaurus synonyms that are nouns (a noun in
 dictionary form, or a phrase headed by one), while the line stays within DESCRIPTION_LIMIT
-characters; empty when the thesaurus has none. Both spellings of a noun with ё get the same.
+characters; empty when the thesaurus has none. Both spellings of a noun with ё get the same, the
+entry spelt with ё where the thesaurus has one, unless the spelling with е is another noun
+(dictionary_yo_homographs.txt: НЁБО is not described as НЕБО).
 """
 
 import argparse
@@ -42,6 +47,7 @@ MYTHES_DAT = "/usr/share/mythes/th_ru_RU_v2.dat"
 STOP_LIST = Path(__file__).with_name("dictionary_stop_list.txt")
 KEPT_PLURALS = Path(__file__).with_name("dictionary_kept_plurals.txt")
 ADDITIONS = Path(__file__).with_name("dictionary_additions.txt")
+YO_HOMOGRAPHS = Path(__file__).with_name("dictionary_yo_homographs.txt")
 NOUN_CLASSIFIER = Path(__file__).with_name("opencorpora_nouns.js")
 
 # Affix flags of ru_RU.aff whose suffix rules decline a noun.
@@ -113,9 +119,10 @@ def inflected_forms(entries, rules):
 
 
 class OpenCorpora:
-    """What opencorpora_nouns.js tells of words: for each word OpenCorpora knows as a common noun
-    or an adjective in the nominative, its facts ("singular", "plural-only", "plural",
-    "adjective") and, for a plural, the singulars that are its dictionary forms."""
+    """What opencorpora_nouns.js tells of words: for each word OpenCorpora's dictionary knows, its
+    facts ("singular", "plural-only", "plural", "adjective", "substantive", "conjunction",
+    "preposition", "infinitive", "accusative"; perhaps none), for a plural the singulars that are
+    its dictionary forms, and for an adjective's or a participle's form its masculines."""
 
     NOUN_FACTS = frozenset({"singular", "plural-only", "plural"})
 
@@ -127,10 +134,12 @@ class OpenCorpora:
         )
         self.facts = {}
         self.singulars = {}
+        self.masculines = {}
         for line in result.stdout.splitlines():
-            word, facts, singulars = line.split("\t")
-            self.facts[word] = frozenset(facts.split(","))
+            word, facts, singulars, masculines = line.split("\t")
+            self.facts[word] = frozenset(filter(None, facts.split(",")))
             self.singulars[word] = frozenset(filter(None, singulars.split(",")))
+            self.masculines[word] = frozenset(filter(None, masculines.split(",")))
 
     def noun_facts(self, word):
         return self.facts.get(word, frozenset()) & self.NOUN_FACTS
@@ -144,8 +153,30 @@ class OpenCorpora:
     def is_conjunction(self, word):
         return "conjunction" in self.facts.get(word, ())
 
+    def is_preposition(self, word):
+        return "preposition" in self.facts.get(word, ())
+
+    def is_infinitive(self, word):
+        return "infinitive" in self.facts.get(word, ())
+
+    def is_accusative(self, word):
+        return "accusative" in self.facts.get(word, ())
+
+    def knows(self, word):
+        return word in self.facts
+
     def nouns_in_dictionary_form(self, words):
         return {word for word in words if self.is_noun_in_dictionary_form(word)}
+
+    def adjective_masculines(self, word):
+        """The masculine nominative singulars of the word as the nominative of an adjective or a
+        participle (суженая: суженый; умершая: умерший)."""
+        return self.masculines.get(word, frozenset())
+
+    def substantives(self, words):
+        """The words that are the masculine nominative singular of an adjective or a participle
+        that may stand as a noun (БОЛЬНОЙ, СЛУЖАЩИЙ, СОЛО): the candidates the stop list reads."""
+        return {word for word in words if "substantive" in self.facts.get(word, ())}
 
     def singulars_of(self, plurals):
         """The singulars OpenCorpora gives as the dictionary forms of these plurals, each with
@@ -202,13 +233,18 @@ def read_thesaurus(dat_path):
     return synonyms
 
 
-def by_folded_spelling(thesaurus):
-    """The thesaurus keyed by spelling with ё read as е, so that both spellings of a noun get the
-    same synonyms: where it holds both (актёр, актер), those of the ё spelling come first."""
-    folded = {}
-    for word in sorted(thesaurus, key=lambda word: word == fold_yo(word)):
-        folded.setdefault(fold_yo(word), []).extend(thesaurus[word])
-    return folded
+def thesaurus_spellings(nouns, thesaurus, homographs):
+    """Noun -> the spelling whose thesaurus entry describes it. A noun with ё has its own entry, or
+    where the thesaurus has none, the one spelt with е, unless that spelling is another noun
+    (homographs: НЁБО does not take НЕБО's). Its twin spelt with е takes the same, unless it is
+    that other noun. Where the thesaurus has both spellings, the one with ё is the word's: the
+    entries spelt with е are the old dictionary's, and "прием" opens with the synonyms of
+    ЕДИНИЦА (a cross-reference) where "приём" gives "зачисление"."""
+    spelling = {noun: noun for noun in nouns}
+    for noun in sorted(noun for noun in nouns if noun != fold_yo(noun) and noun not in homographs):
+        twin = fold_yo(noun)
+        spelling[noun] = spelling[twin] = noun if noun in thesaurus else twin
+    return spelling
 
 
 # A usage note after a synonym: "прожект (ирон.)", "знать (сущ.)".
@@ -219,32 +255,50 @@ def synonym_words(term):
     return USAGE_NOTE.sub("", term).lower().split()
 
 
-# Endings that only nouns have: abstract nouns and verbal nouns (сквозистость, вспушивание).
-NOUN_ENDINGS = ("ость", "ние", "тие")
+# Endings that only nouns have: abstract nouns (сквозистость, незрячесть), verbal nouns
+# (вспушивание) and nouns of persons (однокашница).
+NOUN_ENDINGS = ("ость", "есть", "ние", "тие", "ница")
 
 
 class SynonymReader:
     """Tells which thesaurus synonyms read as nouns. A word is a noun when OpenCorpora gives it as
     a common noun in the nominative, singular or plural (торги, локоны), when it is a word of the
-    list itself (БЫЛОЕ, which OpenCorpora files as an adjective), or when it has an ending only
-    nouns have and OpenCorpora does not know it as an adjective (сквозистость, вспушивание)."""
+    list itself (БЫЛОЕ, КОСОЙ, which OpenCorpora files as adjectives), when it is the nominative of
+    an adjective whose masculine is a word of the list that ru_RU.dic does not decline as a noun
+    (суженая, новенькая, умершая; not простая, as ПРОСТОЙ is a noun of its own), or when it has
+    an ending only nouns have and OpenCorpora does not know it as another word (сквозистость,
+    незрячесть, однокашница; not the verb учесть)."""
 
-    def __init__(self, opencorpora, nouns):
+    def __init__(self, opencorpora, nouns, noun_lemmas):
         self.opencorpora = opencorpora
         self.nouns = nouns
+        self.adjectival_nouns = nouns - noun_lemmas
 
     def is_noun(self, word):
         return (word in self.nouns or bool(self.opencorpora.noun_facts(word))
-                or (word.endswith(NOUN_ENDINGS) and not self.opencorpora.is_adjective(word)))
+                or bool(self.opencorpora.adjective_masculines(word) & self.adjectival_nouns)
+                or (word.endswith(NOUN_ENDINGS) and not self.opencorpora.knows(word)))
+
+    def is_adjective(self, term):
+        """A one-word synonym that is an adjective in the nominative, whatever else it is."""
+        words = synonym_words(term)
+        return len(words) == 1 and self.opencorpora.is_adjective(words[0])
+
+    def is_verb_phrase(self, words):
+        """An infinitive with its object: "хабары хватить", not "мастер говорить"."""
+        return self.opencorpora.is_accusative(words[0]) and any(
+            self.opencorpora.is_infinitive(word) and not self.is_noun(word) for word in words[1:])
 
     def names_a_noun(self, term):
-        """A noun, a phrase that starts with one ("камень преткновения", not "спасибо что") or
-        one after adjectives ("злой умысел")."""
+        """A noun, a phrase headed by one: one that starts with it ("камень преткновения"; not
+        "спасибо что", nor a verb phrase) or one after adjectives ("злой умысел"). A phrase that
+        opens with a preposition is none ("под лад", although ПОД is a noun as well)."""
         words = synonym_words(term)
-        if not words:
+        if not words or (len(words) > 1 and self.opencorpora.is_preposition(words[0])):
             return False
         if self.is_noun(words[0]):
-            return not any(self.opencorpora.is_conjunction(word) for word in words[1:])
+            return not (self.is_verb_phrase(words)
+                        or any(self.opencorpora.is_conjunction(word) for word in words[1:]))
         *modifiers, head = words
         return (bool(modifiers) and self.is_noun(head)
                 and all(self.opencorpora.is_adjective(word) for word in modifiers))
@@ -258,14 +312,20 @@ def encodable(text):
     return True
 
 
-def describe(word, thesaurus, synonyms):
-    """The noun synonyms the thesaurus gives for the word (in either spelling), so that no
-    description reads as that of a verb or an adjective spelt like the word; empty without any,
-    and empty where fewer than one synonym in FEWEST_NOUNS_ONE_IN is a noun: that entry is
-    another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец")."""
-    terms = [term for term in thesaurus.get(fold_yo(word), ()) if term]
+def describes_an_adjective(terms, nouns, synonyms):
+    """An entry whose nouns are all adjectives as well and fewer than half its synonyms describes
+    the adjective (ЗНАКОМЫЙ: "известный, ведомый, …, гласный, популярный")."""
+    return 2 * len(nouns) < len(terms) and all(synonyms.is_adjective(noun) for noun in nouns)
+
+
+def describe(word, terms, synonyms):
+    """The noun synonyms among the word's thesaurus terms, so that no description reads as that
+    of a verb or an adjective spelt like the word; empty without any, and empty where fewer than
+    one synonym in FEWEST_NOUNS_ONE_IN is a noun or the entry describes an adjective: that entry
+    is another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец")."""
+    terms = [term for term in terms if term]
     nouns = [term for term in terms if synonyms.names_a_noun(term)]
-    if len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms):
+    if len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms) or describes_an_adjective(terms, nouns, synonyms):
         return ""
     chosen = []
     seen = {fold_yo(word).casefold()}
@@ -289,35 +349,42 @@ def main():
     parser.add_argument("--stop-list", default=STOP_LIST)
     parser.add_argument("--kept-plurals", default=KEPT_PLURALS)
     parser.add_argument("--additions", default=ADDITIONS)
+    parser.add_argument("--yo-homographs", default=YO_HOMOGRAPHS)
     parser.add_argument("--output", help="the list's path (default: standard output)")
     args = parser.parse_args()
 
     entries = read_entries(args.dic)
     lemmas = noun_lemmas(entries)
     forms = inflected_forms(entries, read_suffix_rules(args.aff))
-    thesaurus = by_folded_spelling(read_thesaurus(args.thesaurus))
+    thesaurus = read_thesaurus(args.thesaurus)
     synonym_text = {word for terms in thesaurus.values() for term in terms for word in synonym_words(term)}
     opencorpora = OpenCorpora(entries.keys() | forms | synonym_text, args.az)
     added = opencorpora.nouns_in_dictionary_form(entries.keys() | forms) - lemmas.keys()
+    substantives = opencorpora.substantives(entries.keys() | forms) - lemmas.keys() - added
     kept = read_word_list(args.kept_plurals)
     dropped = unsupported_plural_headwords(lemmas, opencorpora, kept)
     singulars = opencorpora.singulars_of(dropped | (kept & lemmas.keys()))
     stop_words = read_word_list(args.stop_list)
     additions = read_word_list(args.additions)
-    nouns = ((lemmas.keys() - dropped) | added | singulars | additions) - stop_words
+    nouns = ((lemmas.keys() - dropped) | added | substantives | singulars | additions) - stop_words
     words = sorted(nouns, key=lambda noun: noun.upper().encode("cp1251"))
-    synonyms = SynonymReader(opencorpora, nouns)
-    lines = "".join(f"{word.upper()}\t{describe(word, thesaurus, synonyms)}\n" for word in words)
+    synonyms = SynonymReader(opencorpora, nouns, lemmas.keys())
+    spelling = thesaurus_spellings(nouns, thesaurus, read_word_list(args.yo_homographs))
+    lines = "".join(
+        f"{word.upper()}\t{describe(word, thesaurus.get(spelling[word], ()), synonyms)}\n" for word in words
+    )
 
     if args.output:
         Path(args.output).write_text(lines, encoding="utf-8")
     else:
         sys.stdout.buffer.write(lines.encode("utf-8"))
     described = sum(1 for line in lines.splitlines() if not line.endswith("\t"))
+    earlier = lemmas.keys() | stop_words
     print(
-        f"{len(words)} words ({len(added - stop_words)} from OpenCorpora, "
-        f"{len(singulars - stop_words - lemmas.keys() - added)} singulars of plural headwords, "
-        f"{len(additions - stop_words - lemmas.keys() - added - singulars)} from the additions), "
+        f"{len(words)} words ({len(added - earlier)} from OpenCorpora, "
+        f"{len(substantives - earlier)} adjectives and participles standing for nouns, "
+        f"{len(singulars - earlier - added - substantives)} singulars of plural headwords, "
+        f"{len(additions - earlier - added - substantives - singulars)} from the additions), "
         f"{described} with a description",
         file=sys.stderr,
     )

@@ -23,6 +23,12 @@ struct WordGroup {
     std::vector<const char*> words;
 };
 
+// A word and the description the shipped file gives it.
+struct Expected {
+    const char* word;
+    const char* description;
+};
+
 class ShippedDictionaryTest : public testing::Test {
 protected:
     // Loaded once: the file holds tens of thousands of words.
@@ -39,6 +45,15 @@ protected:
     static const std::string* Description(std::string_view utf8Word) {
         const auto entry = descriptions_->find(Cp(utf8Word));
         return entry == descriptions_->end() ? nullptr : &entry->second;
+    }
+
+    static void ExpectDescriptions(std::initializer_list<Expected> expected) {
+        for (const Expected& e : expected) {
+            const std::string* description = Description(e.word);
+            ASSERT_NE(description, nullptr) << e.word;
+            EXPECT_EQ(Cp1251ToUtf8(*description), e.description) << e.word;
+            EXPECT_NE(dict_->FindWord(Cp(e.word)), nullptr) << e.word;
+        }
     }
 
     static Dictionary* dict_;
@@ -63,39 +78,30 @@ TEST_F(ShippedDictionaryTest, EveryWordIsTwoOrMoreCapitalRussianLetters) {
 }
 
 TEST_F(ShippedDictionaryTest, KnownNounsCarryTheirThesaurusDescriptions) {
-    struct Expected {
-        const char* word;
-        const char* description;
-    };
-    for (const Expected& e : {
-             Expected{"ДОМ", "Синонимы: здание, дворец, изба, хата, хижина, землянка, лачуга, мазанка, "
-                             "палата, хоромы, терем, чертог, усадьба, дача"},
-             Expected{"ИГРА", "Синонимы: забава, потеха, шалость, шутка, пьеса, исполнение, представление, "
-                              "выступление"},
-             Expected{"ЯЩИК", "Синонимы: ларец, ларь, шкатулка, сундук, баул, чемодан, рундук, ковчег, комод, "
-                              "буфет, шкаф, жестянка, коробка"},
-             Expected{"АБЗАЦ", "Синонимы: отступ"},
-             Expected{"АУКЦИОН", "Синонимы: торги"},   // a noun in the plural counts
-             // Both spellings of a noun with Ё carry the synonyms the thesaurus files under either.
-             Expected{"ВЕСЁЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
-             Expected{"ВЕСЕЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
-             Expected{"КОТ", ""},   // the thesaurus has no entry for it
-             Expected{"БАЛДА", ""},
-             Expected{"ЁЛКА", ""},
-             Expected{"ЕЛКА", ""},
-         }) {
-        const std::string* description = Description(e.word);
-        ASSERT_NE(description, nullptr) << e.word;
-        EXPECT_EQ(Cp1251ToUtf8(*description), e.description) << e.word;
-        EXPECT_NE(dict_->FindWord(Cp(e.word)), nullptr) << e.word;
-    }
+    ExpectDescriptions({
+        Expected{"ДОМ", "Синонимы: здание, дворец, изба, хата, хижина, землянка, лачуга, мазанка, "
+                        "палата, хоромы, терем, чертог, усадьба, дача"},
+        Expected{"ИГРА", "Синонимы: забава, потеха, шалость, шутка, пьеса, исполнение, представление, "
+                         "выступление"},
+        Expected{"ЯЩИК", "Синонимы: ларец, ларь, шкатулка, сундук, баул, чемодан, рундук, ковчег, комод, "
+                         "буфет, шкаф, жестянка, коробка"},
+        Expected{"АБЗАЦ", "Синонимы: отступ"},
+        Expected{"АУКЦИОН", "Синонимы: торги"},   // a noun in the plural counts
+        // Both spellings of a noun with Ё carry the synonyms of its entry spelt with Ё.
+        Expected{"ВЕСЁЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
+        Expected{"ВЕСЕЛОСТЬ", "Синонимы: беззаботность, оживлённость"},
+        Expected{"КОТ", ""},   // the thesaurus has no entry for it
+        Expected{"БАЛДА", ""},
+        Expected{"ЁЛКА", ""},
+        Expected{"ЕЛКА", ""},
+    });
 }
 
 TEST_F(ShippedDictionaryTest, DescriptionsNameNoSynonymOfAVerbOrAnAdjectiveSpeltLikeTheWord) {
     // The thesaurus files these words' verb, adverb, particle or adjective: no description
     // rather than one of another word.
     for (const char* word : {"СТАТЬ", "ТЕЧЬ", "ПОЖАР", "МОЛ", "СЧЁТ", "СЧЕТ", "ПОЛОВОЙ", "СОГЛАСНЫЙ", "ВЗРОСЛЫЙ",
-                             "ЛУКАВЫЙ", "МАЛЫЙ", "ЧУЖБИНА", "ПЕРЁД"}) {
+                             "ЛУКАВЫЙ", "МАЛЫЙ", "ЧУЖБИНА", "ПЕРЁД", "ЗНАКОМЫЙ", "ШТАТСКИЙ"}) {
         const std::string* description = Description(word);
         ASSERT_NE(description, nullptr) << word;
         EXPECT_EQ(Cp1251ToUtf8(*description), "") << word;
@@ -106,9 +112,32 @@ TEST_F(ShippedDictionaryTest, DescriptionsNameNoSynonymOfAVerbOrAnAdjectiveSpelt
     EXPECT_EQ(Cp1251ToUtf8(*scene), "Синонимы: подмостки, театр, эстрада, балаган");
 }
 
+TEST_F(ShippedDictionaryTest, DescriptionsNameNounsAndNounPhrasesOnly) {
+    ExpectDescriptions({
+        // A verb phrase ("хабары хватить") and prepositional phrases ("под лад") are dropped,
+        // although ХАБАРЫ and ПОД are nouns as well; a noun with an infinitive stays.
+        Expected{"ВЗЯТКА", "Синонимы: подарок, благодарность, мзда, подкуп, посул, бакшиш, хабар, халтура, "
+                           "нелегальный доход"},
+        Expected{"ПАРА", "Синонимы: чета, обои, близнецы, дружка, брат, верста, ровня, пандан"},
+        Expected{"РОВНЯ", "Синонимы: пара, обои, чета, близнецы, дружка, брат, верста, пандан"},
+        Expected{"ОРАТОР", "Синонимы: вития, говорун, краснобай, мастер говорить"},
+        // Noun synonyms that OpenCorpora files as adjectives or does not know.
+        Expected{"ЗАЯЦ", "Синонимы: косой"},
+        Expected{"НЕВЕСТА", "Синонимы: наречённая, суженая"},
+        Expected{"ПРОШЛОЕ", "Синонимы: былое, минувшее"},
+        Expected{"НОВИЧОК", "Синонимы: новенькая, новенький"},
+        Expected{"СЛЕПОТА", "Синонимы: незрячесть"},
+        Expected{"СОУЧЕНИЦА", "Синонимы: однокашница"},
+        // An entry whose only nouns are adjectives as well is the adjective's.
+        Expected{"ЗНАКОМЫЙ", ""},
+    });
+}
+
 TEST_F(ShippedDictionaryTest, BothSpellingsOfANounWithYoCarryTheSameDescription) {
     const std::string yo = Cp("Ё");
     const std::string ye = Cp("Е");
+    // Spelt with Е, these are other nouns (НЕБО, ЗАМЕТКА), described as themselves.
+    const std::set<std::string> homographs = {Cp("НЁБО"), Cp("ЗАМЁТКА")};
     size_t twins = 0;
     for (const auto& [word, description] : *descriptions_) {
         if (word.find(yo) == std::string::npos) {
@@ -118,10 +147,27 @@ TEST_F(ShippedDictionaryTest, BothSpellingsOfANounWithYoCarryTheSameDescription)
         std::replace(withYe.begin(), withYe.end(), yo[0], ye[0]);
         const auto twin = descriptions_->find(withYe);
         ASSERT_NE(twin, descriptions_->end()) << Cp1251ToUtf8(word);
-        EXPECT_EQ(twin->second, description) << Cp1251ToUtf8(word);
+        if (homographs.count(word) == 0) {
+            EXPECT_EQ(twin->second, description) << Cp1251ToUtf8(word);
+        }
         ++twins;
     }
     EXPECT_GT(twins, 1000U);
+}
+
+TEST_F(ShippedDictionaryTest, ANounWithYoTakesTheThesaurusEntrySpeltWithYo) {
+    ExpectDescriptions({
+        // Not the old entry "прием", which opens with the synonyms of ЕДИНИЦА.
+        Expected{"ПРИЁМ", "Синонимы: зачисление"},
+        Expected{"ПРИЕМ", "Синонимы: зачисление"},
+        Expected{"РЕБЁНОК", "Синонимы: дитя, детище, чадо, дитятко, ребятёнок"},
+        // Never the entry of another noun spelt with Е.
+        Expected{"НЁБО", ""},
+        Expected{"НЕБО", "Синонимы: небосвод, небосклон, небеса"},
+        Expected{"ЗАМЁТКА", ""},
+        // Without an entry spelt with Ё, the one spelt with Е.
+        Expected{"ОСЁЛ", "Синонимы: ишак"},
+    });
 }
 
 TEST_F(ShippedDictionaryTest, DescriptionsStayShort) {
@@ -148,9 +194,17 @@ TEST_F(ShippedDictionaryTest, HoldsNounsOfEveryDeclensionClass) {
              WordGroup{"held only as a form of another word", {"СТРАЖА", "ПРОТОКА", "ЗАМАХ", "КАРЕ", "ТАТАМИ", "ТОЧИЛО",
                                                                "МЕНЯЛА"}},
              WordGroup{"singular of a plural headword", {"ЗАПЧАСТЬ", "ОТМОРОЗОК", "ЛИПИД", "ГОТ", "МАТЮГ", "ДОСПЕХ",
-                                                         "БОЕПРИПАС", "ШХЕРА"}},
+                                                         "БОЕПРИПАС", "ШХЕРА", "КАРРА", "КУЛУАР"}},
              WordGroup{"from the list of additions", {"ВКУСНОСТЬ", "МИКРОВОЛНА", "СУККУЛЕНТ", "ХЛАМИДИЯ", "КАРАТЕ",
-                                                       "КАРАТЭ", "ПОЗЫВНОЙ", "ПОЗЫВНЫЕ"}},
+                                                       "КАРАТЭ", "ПОЗЫВНОЙ", "ПОЗЫВНЫЕ", "ГИФА", "ПРОТЕАЗА"}},
+             WordGroup{"adjective or participle that OpenCorpora marks as standing for a noun",
+                       {"БОЛЬНОЙ", "СЛУЖАЩИЙ", "УЧАЩИЙСЯ", "ЗАВЕДУЮЩИЙ", "ДЕЖУРНЫЙ", "ВЕРУЮЩИЙ", "ОБВИНЯЕМЫЙ", "НИЩИЙ",
+                        "ПРИЕЗЖИЙ", "ЗНАКОМЫЙ", "КОСОЙ", "УМАЛИШЁННЫЙ", "УМАЛИШЕННЫЙ"}},
+             WordGroup{"indeclinable noun that OpenCorpora files as an adjective",
+                       {"СОЛО", "АЛЛЕГРО", "АДАЖИО", "ВИБРАТО", "ЛЕГАТО", "БАРОККО", "БРОККОЛИ", "ПРАЛИНЕ", "ХАКИ"}},
+             WordGroup{"adjective or participle of the additions, a noun OpenCorpora does not mark",
+                       {"ПОДЧИНЁННЫЙ", "ПОДЧИНЕННЫЙ", "ПОТЕРПЕВШИЙ", "СУМАСШЕДШИЙ", "ОПЕРАЦИОННАЯ", "КОНДИТЕРСКАЯ",
+                        "БЫЛОЕ", "МИНУВШЕЕ"}},
              WordGroup{"letter name", {"АЗ", "БУКИ", "ГЛАГОЛЬ", "ЯТЬ", "ЭН", "ЭС", "ЭМ", "ЭЛЬ", "ЗЕТ", "ИКС", "ОМЕГА"}},
              WordGroup{"card suit, plural-only in this sense", {"ЧЕРВИ", "ПИКИ", "ТРЕФЫ", "БУБНЫ", "КРЕСТИ"}},
              WordGroup{"noun of its own spelt like a form of another word", {"МОЧЬ", "МАКИ", "ЧИНА", "ХОЛЯ", "КРОН"}},
@@ -201,7 +255,8 @@ TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
              WordGroup{"verb", {"ИДТИ", "ЧИТАТЬ", "БЕЖАТЬ", "ЗНАЕТ", "БЫЛ"}},
              WordGroup{"adjective", {"КРАСНЫЙ", "БОЛЬШОЙ", "ХОРОШИЙ", "ВОЛЧИЙ"}},
              WordGroup{"adjective that stands for a noun only in context",
-                       {"ЧЁРНЫЙ", "ЧЕРНЫЙ", "ЖИВОЙ", "ПРАВЫЙ", "ПЬЯНЫЙ", "РЫЖИЙ", "НОВОЕ", "ПЕРВОЕ"}},
+                       {"ЧЁРНЫЙ", "ЧЕРНЫЙ", "ЖИВОЙ", "ПРАВЫЙ", "ПЬЯНЫЙ", "РЫЖИЙ", "НОВОЕ", "ПЕРВОЕ", "ХРОМОЙ", "ЧУЖОЙ",
+                        "НЕСЧАСТНЫЙ", "ОДИНОКИЙ", "СОСЛАННЫЙ"}},
              WordGroup{"adjective in the plural", {"БЕЛЫЕ", "МОЛОДЫЕ", "ДРЕВНИЕ", "БЛИЗКИЕ"}},
              WordGroup{"adverb or predicative", {"ОЧЕНЬ", "ВСЕГДА", "БЫСТРО", "СПРАВА", "НАЗУБОК", "НАПРОКАТ", "ВЕДОМО",
                                                  "КАПУТ", "ОНЛАЙН"}},
@@ -213,7 +268,10 @@ TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
              WordGroup{"plural of a singular noun", {"СТУЛЬЯ", "ЛБЫ", "ДЕТИ", "ДРУЗЬЯ", "СЫНОВЬЯ", "ПЛЕЧИ", "ГАНТЕЛИ",
                                                      "ТАПОЧКИ", "ЛИПИДЫ", "ГЛАЗИЩИ", "КОЗЛЯТУШКИ", "ВКУСНОСТИ"}},
              WordGroup{"singular OpenCorpora gives for a plural that is the word in use",
-                       {"ТРУСИК", "КУЛУАР", "САЖЕНКА", "ЦИМБАЛА", "ГЛЯДЕЛКА"}},
+                       {"ТРУСИК", "САЖЕНКА", "ЦИМБАЛА", "ГЛЯДЕЛКА"}},
+             WordGroup{"pronominal adjective", {"КОТОРЫЙ", "ЭТОТ", "ТОТ", "ИНОЙ", "ДРУГОЙ", "ПОДОБНЫЙ", "ОСТАЛЬНОЙ"}},
+             WordGroup{"indeclinable adjective that needs a noun beside it", {"БРУТТО", "НЕТТО", "БЕЖ", "ФРИ", "МАКСИ"}},
+             WordGroup{"feminine of a noun spelt like an adjective", {"БОЛЬНАЯ", "ЗНАКОМАЯ", "НИЩАЯ", "СУЖЕНАЯ"}},
              WordGroup{"participle that needs a word beside it", {"ИСПОЛНЯЮЩИЙ", "ВХОДЯЩАЯ", "ШИПЯЩИЙ", "ИГРАЮЩИЙ"}},
              WordGroup{"letter name spelt like a word of another kind", {"ЕСТЬ", "ЭТА", "ОТ", "ША", "ФИ"}},
              WordGroup{"name", {"МОСКВА", "ЧИТА", "ИВАН", "ПЕТРОВ", "ГОСДУМА", "ВИОЛЕТТА", "МЕДЕЯ", "БАХУС"}},
