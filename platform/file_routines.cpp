@@ -55,13 +55,15 @@ Descriptor CreateTempIn(int folder, const std::string& name, mode_t mode, std::s
     return Descriptor();
 }
 
-// The file that replaces another is its maker's alone and writable by its maker, whatever the
-// umask took away (an attribute of the "user." namespace is set only on a writable file); it is
-// changed only where it is not so already, which a file system without modes (FAT) could not do.
-bool MakePrivate(int fd) {
+// Made at 0600 less the umask, the file that replaces another is its maker's alone; it must be
+// readable and writable by its maker as well, whatever the umask took away (an attribute of the
+// "user." namespace is set only on a writable file). Its mode is changed only where that is
+// missing: a FAT file system shows every file with the mode of its mount options and refuses
+// or ignores changes.
+bool MakeWritableByItsMaker(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return false;
-    return ((info.st_mode & 0600) == 0600 && (info.st_mode & 077) == 0) || ::fchmod(fd, 0600) == 0;
+    return (info.st_mode & 0600) == 0600 || ::fchmod(fd, 0600) == 0;
 }
 
 // Only a regular file that this user may write is replaced, and never one whose mode lets no
@@ -232,7 +234,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     std::string tempName;
     Descriptor temp = CreateTempIn(folder.Get(), name, replacing ? 0600 : 0666, tempName);
     if (!temp.IsOpen()) return false;
-    bool written = !replacing || MakePrivate(temp.Get());
+    bool written = !replacing || MakeWritableByItsMaker(temp.Get());
     if (TempFileCreatedHook()) TempFileCreatedHook()(target->substr(0, target->size() - name.size()) + tempName);
     written = written && FillNewFile(temp.Get(), bytes, *old);
     if (!temp.Close()) written = false;
