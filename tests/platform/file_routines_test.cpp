@@ -198,6 +198,7 @@ TEST_F(FileRoutines, ASaveChangesTheOwnerAndTheModeOnlyWhereTheyDiffer) {
             if (!RefuseOwnerAndModeChanges()) return 2;
             return WriteFileAtomically(path, "new") ? 0 : 1;
         });
+        if (saved == 2) GTEST_SKIP() << "this system lets no process filter its own system calls";
         EXPECT_EQ(saved, sameMode ? 0 : 1) << std::oct << oldMode;
         EXPECT_EQ(ReadWholeFile(path), sameMode ? "new" : "old") << std::oct << oldMode;
         EXPECT_EQ(fs::status(path).permissions(), fs::perms(oldMode)) << std::oct << oldMode;
