@@ -5,8 +5,11 @@
 //
 //   cmake -S . -B build/release-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKROVENA_BUILD_TESTS=OFF
 //   cmake --build build/release-bench --target krovena-state-file-benchmark
-//   build/release-bench/bin/krovena-state-file-benchmark [--foreign-keys N,N,...] [benchmark flags]
+//   build/release-bench/bin/krovena-state-file-benchmark [--foreign-keys N,N,...]
+//       [--colliding-keys N,N,...] [benchmark flags]
 //
+// --colliding-keys sets of keys (default 65536) have names made to share one hash under the
+// unkeyed FNV-1a that the name index once used, which made every search walk all of them.
 // The files go to a temporary folder (TMPDIR); the 3-million-key one takes about 400 MB.
 // After Google Benchmark's own lines a summary puts the figures side by side.
 #include <benchmark/benchmark.h>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -22,6 +26,7 @@
 
 #include "bench_options.h"
 #include "engine/dictionary_file.h"
+#include "fnv_collisions.h"
 #include "platform/file_routines.h"
 #include "ui/application.h"
 #include "ui/globals.h"
@@ -36,7 +41,20 @@ constexpr std::size_t ForeignValueLength = 120;
 
 // Wall time per iteration (the writes end with a flush to disk), by benchmark name.
 std::map<std::string, double> seconds;
-std::map<long long, double> fileMiB;
+std::map<std::string, double> fileMiB;
+
+// Keys of other programs in the state file: a number of them, with names in a plain series or
+// made to collide.
+struct ForeignKeys {
+    long long count;
+    bool colliding;
+
+    std::string Label() const { return std::to_string(count) + (colliding ? " colliding" : ""); }
+    std::vector<std::string> CollidingNames() const {
+        return colliding ? FnvCollidingNames(std::bit_width(static_cast<unsigned long long>(count - 1)))
+                         : std::vector<std::string>();
+    }
+};
 
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
@@ -55,13 +73,18 @@ public:
 // A state file of a 16 x 16 board with letters in its middle row, two exclusions, and before
 // them in the section the given number of keys the program does not know: where every key a
 // search writes must be looked up past all of them.
-std::string StateFileWithForeignKeys(long long foreignKeys)
+std::string StateFileWithForeignKeys(const ForeignKeys& foreign)
 {
     const int full = BoardSize + 2;
     std::string text = "[LAST]\r\n";
-    text.reserve(static_cast<std::size_t>(foreignKeys) * (ForeignValueLength + 16));
+    text.reserve(static_cast<std::size_t>(foreign.count) * (ForeignValueLength + 16));
     const std::string value(ForeignValueLength, 'v');
-    for (long long i = 0; i < foreignKeys; ++i) text += "OTHER_PROGRAM_KEY" + std::to_string(i) + "=" + value + "\r\n";
+    const std::vector<std::string> colliding = foreign.CollidingNames();
+    for (long long i = 0; i < foreign.count; ++i) {
+        const std::string name = foreign.colliding ? colliding[static_cast<std::size_t>(i)]
+                                                   : "OTHER_PROGRAM_KEY" + std::to_string(i);
+        text += name + "=" + value + "\r\n";
+    }
     text += "BOARD_SIZE=" + std::to_string(BoardSize) + "\r\nFULL_BOARD_SIZE=" + std::to_string(full) +
             "\r\nEXCLUDE_WORDS=\xCA\xCE\xD2 \xD2\xCE\xCA\r\n";
     for (int i = 0; i < full * full; ++i) {
@@ -72,19 +95,20 @@ std::string StateFileWithForeignKeys(long long foreignKeys)
     return text;
 }
 
-std::string Name(const char* what, long long foreignKeys)
+std::string Name(const char* what, const ForeignKeys& foreign)
 {
-    return std::string("state-file/") + what + "/" + std::to_string(foreignKeys);
+    return std::string("state-file/") + what + "/" + std::to_string(foreign.count) +
+           (foreign.colliding ? "-colliding" : "");
 }
 
-void RegisterStateFile(long long foreignKeys, const std::string& path, int iterations)
+void RegisterStateFile(const ForeignKeys& foreignKeys, const std::string& path, int iterations)
 {
     benchmark::RegisterBenchmark(Name("prepare", foreignKeys).c_str(), [=](benchmark::State& state) {
         const std::string text = StateFileWithForeignKeys(foreignKeys);
         for (auto _ : state) {
             if (!WriteFileAtomically(path, text)) state.SkipWithError("cannot write the state file");
         }
-        fileMiB[foreignKeys] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+        fileMiB[foreignKeys.Label()] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
     })->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark(Name("read-write-once", foreignKeys).c_str(), [=](benchmark::State& state) {
         for (auto _ : state) {
@@ -122,18 +146,18 @@ std::string Ratio(const std::string& name, const std::string& against)
     return text;
 }
 
-void PrintSummary(const std::vector<long long>& counts)
+void PrintSummary(const std::vector<ForeignKeys>& sets)
 {
     std::printf("\nState file with foreign keys (wall time; a %d x %d board, %d keys of its own)\n", BoardSize,
                 BoardSize, 3 + (BoardSize + 2) * (BoardSize + 2));
-    std::printf("  %12s %9s %16s %10s %10s %12s %12s\n", "foreign keys", "size MiB", "read+write once", "save",
+    std::printf("  %16s %9s %16s %10s %10s %12s %12s\n", "foreign keys", "size MiB", "read+write once", "save",
                 "load", "save/once", "load/once");
-    for (const long long count : counts) {
-        const std::string once = Name("read-write-once", count);
-        std::printf("  %12lld %9.1f %13s ms %7s ms %7s ms %12s %12s\n", count, fileMiB[count],
-                    Cell(once, 1e3, "%.0f").c_str(), Cell(Name("save", count), 1e3, "%.0f").c_str(),
-                    Cell(Name("load", count), 1e3, "%.0f").c_str(), Ratio(Name("save", count), once).c_str(),
-                    Ratio(Name("load", count), once).c_str());
+    for (const ForeignKeys& set : sets) {
+        const std::string once = Name("read-write-once", set);
+        std::printf("  %16s %9.1f %13s ms %7s ms %7s ms %12s %12s\n", set.Label().c_str(), fileMiB[set.Label()],
+                    Cell(once, 1e3, "%.0f").c_str(), Cell(Name("save", set), 1e3, "%.0f").c_str(),
+                    Cell(Name("load", set), 1e3, "%.0f").c_str(), Ratio(Name("save", set), once).c_str(),
+                    Ratio(Name("load", set), once).c_str());
     }
 }
 
@@ -153,7 +177,13 @@ std::vector<long long> Counts(const std::string& list)
 
 int main(int argc, char** argv)
 {
-    const std::vector<long long> counts = Counts(TakeOption(argc, argv, "--foreign-keys", "300000,3000000"));
+    std::vector<ForeignKeys> sets;
+    for (const long long count : Counts(TakeOption(argc, argv, "--foreign-keys", "300000,3000000"))) {
+        sets.push_back({count, false});
+    }
+    for (const long long count : Counts(TakeOption(argc, argv, "--colliding-keys", "65536"))) {
+        sets.push_back({count, true});
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -166,11 +196,11 @@ int main(int argc, char** argv)
     FormRegistry forms;
     forms.CreateForm(MainForm);
 
-    for (const long long count : counts) RegisterStateFile(count, dir + "snapshot.data", count >= 1000000 ? 3 : 5);
+    for (const ForeignKeys& set : sets) RegisterStateFile(set, dir + "snapshot.data", set.count >= 1000000 ? 3 : 5);
 
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(counts);
+    PrintSummary(sets);
     benchmark::Shutdown();
     forms.DestroyForms();
     OverrideExecutableDir("");

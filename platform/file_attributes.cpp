@@ -1,5 +1,7 @@
 #include "platform/file_attributes.h"
 
+#include "platform/descriptor.h"
+
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -11,9 +13,6 @@
 namespace {
 
 constexpr const char* AccessAclName = "system.posix_acl_access";
-// Attributes grown by someone else between the size query and the read are asked for again,
-// this many times at most.
-constexpr int SizeAttempts = 4;
 
 struct ExtendedAttribute {
     std::string name;
@@ -21,28 +20,33 @@ struct ExtendedAttribute {
 };
 
 // Fills buffer by call(data, size), a call of the listxattr/getxattr kind that reports ERANGE
-// when the buffer is too small; false on any other error.
+// when the buffer is too small; false on any other error. The size asked for first is only a
+// hint: what someone else wrote meanwhile may be longer, so the read always has room for more
+// (a call with no room at all would give the size again, not the value) and grows until it
+// fits, which the kernel's limit of 64 KiB for a value and for a list of names bounds.
 template <class Call>
 bool ReadSized(std::string& buffer, Call call) {
-    for (int attempt = 0; attempt < SizeAttempts; ++attempt) {
-        const ssize_t needed = call(nullptr, 0);
-        if (needed < 0) return false;
-        buffer.assign(static_cast<std::size_t>(needed), '\0');
+    const ssize_t hint = call(nullptr, 0);
+    if (hint < 0) return false;
+    std::size_t room = static_cast<std::size_t>(hint) + 1;
+    for (;;) {
+        buffer.assign(room, '\0');
         const ssize_t size = call(buffer.data(), buffer.size());
         if (size >= 0) {
             buffer.resize(static_cast<std::size_t>(size));
             return true;
         }
         if (errno != ERANGE) return false;
+        room *= 2;
     }
-    return false;
 }
 
-// Every extended attribute of the file (not followed if a link); an empty list where the file
-// system keeps none, nothing when they cannot be read.
+// Every extended attribute of the file that the path leads to (a link followed, as the name of a
+// descriptor is one); an empty list where the file system keeps none, nothing when they cannot
+// be read.
 std::optional<std::vector<ExtendedAttribute>> ReadExtendedAttributes(const std::string& path) {
     std::string names;
-    if (!ReadSized(names, [&](char* data, std::size_t size) { return ::llistxattr(path.c_str(), data, size); })) {
+    if (!ReadSized(names, [&](char* data, std::size_t size) { return ::listxattr(path.c_str(), data, size); })) {
         if (errno == ENOTSUP) return std::vector<ExtendedAttribute>{};
         return std::nullopt;
     }
@@ -52,7 +56,7 @@ std::optional<std::vector<ExtendedAttribute>> ReadExtendedAttributes(const std::
         ExtendedAttribute attribute{names.substr(start, end - start), {}};
         start = end == std::string::npos ? names.size() : end + 1;
         const bool read = ReadSized(attribute.value, [&](char* data, std::size_t size) {
-            return ::lgetxattr(path.c_str(), attribute.name.c_str(), data, size);
+            return ::getxattr(path.c_str(), attribute.name.c_str(), data, size);
         });
         if (read) {
             attributes.push_back(std::move(attribute));
@@ -78,12 +82,26 @@ bool CarryOverExtendedAttributes(int fd, const std::vector<ExtendedAttribute>& a
     return hasAccessAcl || ::fremovexattr(fd, AccessAclName) == 0 || errno == ENODATA || errno == ENOTSUP;
 }
 
+// Only what differs is changed: the other id is left as it is (-1).
+bool TakeOverOwner(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) return true;
+    return ::fchown(fd, now.st_uid == old.st_uid ? static_cast<uid_t>(-1) : old.st_uid,
+                    now.st_gid == old.st_gid ? static_cast<gid_t>(-1) : old.st_gid) == 0;
+}
+
+bool TakeOverMode(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    return (now.st_mode & 07777) == (old.st_mode & 07777) || ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
 }  // namespace
 
 // A change of owner clears file capabilities, so the attributes come after it; the mode comes
 // last, after the access list, and puts back the set-id bits, which the new file never had.
-bool TakeOverFileAttributes(int fd, const std::string& oldPath, const struct stat& old) {
-    const std::optional<std::vector<ExtendedAttribute>> attributes = ReadExtendedAttributes(oldPath);
-    return attributes && ::fchown(fd, old.st_uid, old.st_gid) == 0 && CarryOverExtendedAttributes(fd, *attributes) &&
-           ::fchmod(fd, old.st_mode & 07777) == 0;
+bool TakeOverFileAttributes(int fd, int oldFd, const struct stat& old) {
+    const std::optional<std::vector<ExtendedAttribute>> attributes = ReadExtendedAttributes(DescriptorPath(oldFd));
+    return attributes && TakeOverOwner(fd, old) && CarryOverExtendedAttributes(fd, *attributes) && TakeOverMode(fd, old);
 }

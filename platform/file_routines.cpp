@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/descriptor.h"
 #include "platform/file_attributes.h"
 #include "platform/temp_files.h"
 
@@ -42,31 +43,83 @@ std::function<void(const std::string&)>& TempFileCreatedHook() {
     return hook;
 }
 
-// Creates a file of a fresh name beside the target with the given permissions (less the
-// umask); the name is returned through tempPath.
-int CreateTempBeside(const std::string& path, mode_t mode, std::string& tempPath) {
+// Creates a file of a fresh name in the folder for the file of that name, with the given
+// permissions (less the umask); the name it got is returned through tempName.
+Descriptor CreateTempIn(int folder, const std::string& name, mode_t mode, std::string& tempName) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = TempFileName(path, ::getpid(), counter++);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        tempName = TempFileName(name, ::getpid(), counter++);
+        Descriptor file(::openat(folder, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (file.IsOpen() || errno != EEXIST) return file;
     }
-    return -1;
+    return Descriptor();
+}
+
+// Made at 0600 less the umask, the file that replaces another is its maker's alone; it must be
+// readable and writable by its maker as well, whatever the umask took away (an attribute of the
+// "user." namespace is set only on a writable file). Its mode is changed only where that is
+// missing: a FAT file system shows every file with the mode of its mount options and refuses
+// or ignores changes.
+bool MakeWritableByItsMaker(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return false;
+    return (info.st_mode & 0600) == 0600 || ::fchmod(fd, 0600) == 0;
 }
 
 // Only a regular file that this user may write is replaced, and never one whose mode lets no
 // one write it, although root could and the rename would replace it anyway.
-bool MayBeReplaced(const std::string& path, const struct stat& info) {
-    return S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+bool MayBeReplaced(int fd, const struct stat& info) {
+    return S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 && ::access(DescriptorPath(fd).c_str(), W_OK) == 0;
 }
 
-// Makes a finished rename durable; a failure here no longer endangers the content.
-void SyncFolderOf(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// What stood under the name when a save began: the file, held open so that its inode number
+// cannot go to another file meanwhile, or nothing.
+struct CheckedTarget {
+    Descriptor file;   // O_PATH: no right to read the file is needed, and nothing is opened
+    struct stat info {};
+};
+
+// Nothing when what stands there may not be replaced: a link swapped in after the links were
+// followed counts as that too.
+std::optional<CheckedTarget> CheckTarget(int folder, const std::string& name) {
+    CheckedTarget checked;
+    checked.file = Descriptor(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!checked.file.IsOpen()) return errno == ENOENT ? std::optional(std::move(checked)) : std::nullopt;
+    if (::fstat(checked.file.Get(), &checked.info) != 0 || !MayBeReplaced(checked.file.Get(), checked.info)) {
+        return std::nullopt;
+    }
+    return checked;
+}
+
+// Whether the name still leads to what was checked: the same file, or still nothing.
+bool StillStands(int folder, const std::string& name, const CheckedTarget& checked) {
+    struct stat now {};
+    if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT && !checked.file.IsOpen();
+    }
+    return checked.file.IsOpen() && now.st_dev == checked.info.st_dev && now.st_ino == checked.info.st_ino;
+}
+
+// The new file's content and, when it replaces one, the checked file's owner, access and mode;
+// flushed to disk.
+bool FillNewFile(int fd, std::string_view bytes, const CheckedTarget& old) {
+    return WriteAll(fd, bytes) && (!old.file.IsOpen() || TakeOverFileAttributes(fd, old.file.Get(), old.info)) &&
+           ::fsync(fd) == 0;
+}
+
+// Makes a finished rename durable; a failure here no longer endangers the content. A folder
+// that cannot be read cannot be flushed either.
+void SyncFolder(int folder) {
+    const Descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable.IsOpen()) ::fsync(readable.Get());
+}
+
+// The folder of a path, held open without the right to list it; its last name is returned
+// through name.
+Descriptor OpenFolderOf(const std::string& path, std::string& name) {
+    name = std::filesystem::path(path).filename().string();
+    if (name.empty()) return Descriptor();
+    return Descriptor(::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace
@@ -108,18 +161,16 @@ bool FileExists(const std::string& path) {
 
 // The target is looked at, without following a link, and removed by its name in the folder held
 // open: what the name stands for cannot change between the look and the removal through a link
-// swapped on the way there.
+// swapped on the way there. Removing a name needs no right to list the folder, and neither does
+// holding it open.
 bool DeleteFile(const std::string& path) {
     const std::optional<std::string> target = FinalLinkTarget(path);
     if (!target) return false;
-    const int folder = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return false;
-    const std::string name = std::filesystem::path(*target).filename().string();
+    std::string name;
+    const Descriptor folder = OpenFolderOf(*target, name);
     struct stat info {};
-    const bool removed = !name.empty() && ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                         S_ISREG(info.st_mode) && ::unlinkat(folder, name.c_str(), 0) == 0;
-    ::close(folder);
-    return removed;
+    return folder.IsOpen() && ::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(info.st_mode) && ::unlinkat(folder.Get(), name.c_str(), 0) == 0;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -164,29 +215,35 @@ std::optional<std::string> FinalLinkTarget(const std::string& path) {
 }
 
 // Only the last name of a path can be a link that a rename would replace; links among the
-// folders are followed by every call anyway.
+// folders are followed by every call anyway. Everything happens in the folder held open, and
+// everything the new file takes over comes from the one file checked at the start: when the
+// name leads elsewhere by the rename, someone swapped another file in, and the save is refused
+// rather than replace a file that was never checked.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::optional<std::string> target = FinalLinkTarget(path);
     if (!target) return false;
-    struct stat oldInfo {};
-    const bool replacing = ::stat(target->c_str(), &oldInfo) == 0;
-    if (replacing && !MayBeReplaced(*target, oldInfo)) return false;
+    std::string name;
+    const Descriptor folder = OpenFolderOf(*target, name);
+    if (!folder.IsOpen()) return false;
+    const std::optional<CheckedTarget> old = CheckTarget(folder.Get(), name);
+    if (!old) return false;
 
     // Until it has the old file's owner, access list and mode, the new one is its maker's alone;
     // a file made anew is made at its final mode.
-    std::string tempPath;
-    const int fd = CreateTempBeside(*target, replacing ? 0600 : 0666, tempPath);
-    if (fd < 0) return false;
-    if (TempFileCreatedHook()) TempFileCreatedHook()(tempPath);
-    bool written = WriteAll(fd, bytes);
-    if (written && replacing) written = TakeOverFileAttributes(fd, *target, oldInfo);
-    if (written) written = ::fsync(fd) == 0;
-    if (::close(fd) != 0) written = false;
-    if (!written || ::rename(tempPath.c_str(), target->c_str()) != 0) {
-        ::unlink(tempPath.c_str());
+    const bool replacing = old->file.IsOpen();
+    std::string tempName;
+    Descriptor temp = CreateTempIn(folder.Get(), name, replacing ? 0600 : 0666, tempName);
+    if (!temp.IsOpen()) return false;
+    bool written = !replacing || MakeWritableByItsMaker(temp.Get());
+    if (TempFileCreatedHook()) TempFileCreatedHook()(target->substr(0, target->size() - name.size()) + tempName);
+    written = written && FillNewFile(temp.Get(), bytes, *old);
+    if (!temp.Close()) written = false;
+    if (!written || !StillStands(folder.Get(), name, *old) ||
+        ::renameat(folder.Get(), tempName.c_str(), folder.Get(), name.c_str()) != 0) {
+        ::unlinkat(folder.Get(), tempName.c_str(), 0);
         return false;
     }
-    SyncFolderOf(*target);
+    SyncFolder(folder.Get());
     return true;
 }
 

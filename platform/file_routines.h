@@ -24,7 +24,7 @@ void OverrideExecutableDir(const std::string& dir);
 bool FileExists(const std::string& path);
 // Removes the file; of a symbolic link, the file at the end of the links goes and the links stay,
 // as a save writes through them. Only a regular file is removed: a named pipe, a device or a
-// folder at the end is left alone, and false is returned.
+// folder at the end is left alone, and false is returned. The folder need not be listable.
 bool DeleteFile(const std::string& path);
 
 // The whole file, or nothing when it cannot be opened or read or is not a regular file. Opening
@@ -41,9 +41,12 @@ std::optional<std::string> FinalLinkTarget(const std::string& path);
 // folder, a named pipe, a device) is left alone, and so is a file whose mode lets no one write
 // it, whoever saves. On any failure the old file stays as it was and false is returned.
 // The new file gets the owner, group, access list (ACL), extended attributes and mode of the
-// old one, and no one but its maker can open it before then; where the owner or the group cannot
-// be kept (a user saving a file that is not theirs, or an owner who is not in the file's group),
-// the save fails and leaves the file alone.
+// old one, all read from that one file as it was when the save began, and no one but its maker
+// can open it before then, whatever the umask; where the owner or the group cannot be kept (a
+// user saving a file that is not theirs, or an owner who is not in the file's group), or where
+// the name leads to another file by the time of the rename (someone swapped one in), the save
+// fails and leaves the file there alone. Owner and mode are changed only where the new file's
+// differ, so a file system that cannot change them (FAT) takes saves of files that have them.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Test hook: called with the path of each new file WriteFileAtomically makes, before a byte is
 // written to it; an empty hook removes it.

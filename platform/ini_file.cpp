@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/file_routines.h"
+#include "platform/name_hash.h"
 #include "platform/str_to_int.h"
 
 namespace {
@@ -17,24 +18,13 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-// FNV-1a over the letters in one case, so that names equal but for case meet.
-std::uint32_t NameHash(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(AsciiLower(c));
-        hash *= 16777619u;
-    }
-    return hash;
-}
+// The index keeps the hash's low half: as much as a table of positions can use.
+std::uint32_t IndexHash(std::string_view name) { return static_cast<std::uint32_t>(NameHash(name)); }
 
 // The next line of the text, without its CR LF or LF; the text keeps what follows it.
 std::string_view TakeLine(std::string_view& text) {
@@ -80,7 +70,7 @@ std::string OneLineValue(std::string_view value) {
 template <class NameAt>
 std::optional<std::size_t> TIniFile::NameIndex::Find(std::string_view name, const NameAt& nameAt) const {
     if (slots_.empty()) return std::nullopt;
-    const std::uint32_t hash = NameHash(name);
+    const std::uint32_t hash = IndexHash(name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask; slots_[i].position != NoPosition; i = (i + 1) & mask) {
         if (slots_[i].hash == hash && SameName(nameAt(slots_[i].position), name)) return slots_[i].position;
@@ -92,7 +82,7 @@ template <class NameAt>
 void TIniFile::NameIndex::Add(std::string_view name, std::size_t position, const NameAt& nameAt) {
     if (Find(name, nameAt)) return;
     Reserve(count_ + 1);
-    const std::uint32_t hash = NameHash(name);
+    const std::uint32_t hash = IndexHash(name);
     slots_[FreeSlotFor(hash)] = Slot{hash, static_cast<std::uint32_t>(position)};
     ++count_;
 }

@@ -17,8 +17,9 @@
 // kept as they are.
 //
 // Loading builds an index of the names once, so a read or a write costs the same however many
-// other keys the file holds: reading, changing and writing back a file costs about one pass
-// over it.
+// other keys the file holds, whatever their names (the index's hash has a key of the process's
+// own, which no file can aim at): reading, changing and writing back a file costs about one
+// pass over it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -1,14 +1,21 @@
 #include "platform/file_routines.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -156,6 +163,74 @@ TEST_F(FileRoutines, WriteFileAtomicallyKeepsTheOwnerOfTheFileItReplaces) {
     EXPECT_EQ(info.st_gid, otherGroup);
     EXPECT_EQ(info.st_mode & 07777, 02644u);
     EXPECT_EQ(ReadWholeFile(path), "new");
+}
+
+// For the rest of the calling process, every call that changes a file's owner or mode fails as
+// on a file system that implements neither (FUSE FAT answers ENOSYS). The call numbers are
+// those of the architecture the test is built for, which is the one it runs on.
+bool RefuseOwnerAndModeChanges() {
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long call : {
+#ifdef __NR_chown
+             __NR_chown, __NR_lchown, __NR_chmod,
+#endif
+#ifdef __NR_fchmodat2
+             __NR_fchmodat2,
+#endif
+             __NR_fchown, __NR_fchownat, __NR_fchmod, __NR_fchmodat}) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Where neither owner nor mode can be changed, a file that already has the new file's owner,
+// group and mode is still saved; one whose mode the new file cannot take stays as it was.
+TEST_F(FileRoutines, ASaveChangesTheOwnerAndTheModeOnlyWhereTheyDiffer) {
+    const std::string path = PathOf("dict.txt");
+    for (const mode_t oldMode : {0600, 0640}) {
+        Write(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), oldMode), 0);
+        const bool sameMode = oldMode == 0600;   // a replacing file is made 0600
+        const int saved = RunInChild(std::nullopt, [&] {
+            if (!RefuseOwnerAndModeChanges()) return 2;
+            return WriteFileAtomically(path, "new") ? 0 : 1;
+        });
+        if (saved == 2) GTEST_SKIP() << "this system lets no process filter its own system calls";
+        EXPECT_EQ(saved, sameMode ? 0 : 1) << std::oct << oldMode;
+        EXPECT_EQ(ReadWholeFile(path), sameMode ? "new" : "old") << std::oct << oldMode;
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(oldMode)) << std::oct << oldMode;
+        EXPECT_TRUE(OtherNames("dict.txt").empty()) << std::oct << oldMode;
+    }
+}
+
+// A folder that its user may write and enter but not list (mode 0300), as the executable's folder
+// may be: the state file is written there and removed again.
+TEST_F(FileRoutines, TheStateFileIsSavedAndRemovedInAFolderThatCannotBeListed) {
+    const std::optional<User> user = UnprivilegedUser();   // root may list any folder
+    const std::string hidden = PathOf("hidden");
+    const std::string path = PathOf("hidden/snapshot.data");
+    fs::create_directory(hidden);
+    Write(path, "old");
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    if (user) {
+        for (const std::string& own : {hidden, path}) ASSERT_EQ(::chown(own.c_str(), user->uid, user->groups.front()), 0);
+    }
+    ASSERT_EQ(::chmod(hidden.c_str(), 0300), 0);
+    const int result = RunInChild(user, [&] {
+        if (DIR* listed = ::opendir(hidden.c_str())) {   // no such folder for this user
+            ::closedir(listed);
+            return 3;
+        }
+        if (!WriteFileAtomically(path, "new")) return 1;
+        return DeleteFile(path) ? 0 : 2;
+    });
+    ASSERT_EQ(::chmod(hidden.c_str(), 0700), 0);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::is_empty(hidden));
 }
 
 // A file size limit makes the write fail halfway, after the temporary file was made.

@@ -1,19 +1,23 @@
 // Who may read and write a file after a save: the access list (ACL), the extended attributes,
 // the owner and the group of the file it replaces.
-#include <grp.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "file_routines_fixture.h"
+#include "platform/descriptor.h"
+#include "platform/file_attributes.h"
 #include "platform/file_routines.h"
 
 namespace fs = std::filesystem;
@@ -121,10 +125,79 @@ TEST_F(SaveAccess, AFolderDefaultListGivesNoOneAccessTheOldFileDidNotGive) {
     EXPECT_EQ(StatOf(path).st_mode & 07777, 0640u);
 }
 
-struct User {
-    uid_t uid;
-    std::vector<gid_t> groups;   // the first is the user's own group
-};
+// A member of a shared folder's group renames a file of his own, with an access list that lets
+// him read it, over the file as soon as its owner's save has made the new file: the save is
+// refused, so the owner's new content never gets his access list, and his file stays.
+TEST_F(SaveAccess, AFileSwappedInDuringTheSaveIsNeitherReplacedNorCopied) {
+    const std::string path = PathOf("dict.txt");
+    Write(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const std::string intruders = AclValue({{UserObj, 6}, {NamedUser, 6, Bob}, {GroupObj, 4}, {Mask, 6}, {Other, 0}});
+    SetTempFileCreatedHook([&](const std::string&) {
+        const std::string own = PathOf("own.txt");
+        Write(own, "intruder's");
+        ASSERT_TRUE(SetAttribute(own, AccessAcl, intruders));
+        ASSERT_EQ(::rename(own.c_str(), path.c_str()), 0);
+    });
+    const bool saved = WriteFileAtomically(path, "new");
+    SetTempFileCreatedHook({});
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadWholeFile(path), "intruder's");
+    EXPECT_TRUE(OtherNames("dict.txt").empty());
+}
+
+// Whatever the umask, the new file takes the old one's attributes: an attribute of the "user."
+// namespace is set only on a file its maker may write.
+TEST_F(SaveAccess, AnAttributeIsCarriedOverUnderAUmaskThatTakesAwayTheRightToWrite) {
+    const std::optional<User> saver = UnprivilegedUser();   // root would write any file
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    const std::string path = PathOf("dict.txt");
+    Write(path, "old");
+    ASSERT_TRUE(SetAttribute(path, "user.note", "kept"));
+    if (saver) {
+        ASSERT_EQ(::chown(path.c_str(), saver->uid, saver->groups.front()), 0);
+    }
+    for (const mode_t umask : {0222, 0277}) {
+        const int saved = RunInChild(saver, [&] {
+            ::umask(umask);
+            return WriteFileAtomically(path, "new") ? 0 : 1;
+        });
+        EXPECT_EQ(saved, 0) << std::oct << umask;
+        EXPECT_EQ(Attribute(path, "user.note"), "kept") << std::oct << umask;
+        EXPECT_EQ(StatOf(path).st_mode & 07777, 0644u) << std::oct << umask;
+    }
+}
+
+// An attribute that someone fills between the query of its size and its read is copied with
+// a value it had, never as that many zero bytes.
+TEST_F(SaveAccess, AnAttributeThatGrowsWhileItIsReadIsCopiedAsWritten) {
+    const std::string path = PathOf("dict.txt");
+    Write(path, "old");
+    ASSERT_TRUE(SetAttribute(path, "user.race", ""));
+    const Descriptor old(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    const struct stat oldInfo = StatOf(path);
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        while (!stop) {
+            SetAttribute(path, "user.race", "");
+            SetAttribute(path, "user.race", "grown");
+        }
+    });
+    std::set<std::string> copied;
+    int refused = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string copy = PathOf("copy");
+        const Descriptor fd(::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        if (!TakeOverFileAttributes(fd.Get(), old.Get(), oldInfo)) ++refused;
+        copied.insert(Attribute(copy, "user.race").value_or("(none)"));
+        ::removexattr(copy.c_str(), "user.race");
+    }
+    stop = true;
+    writer.join();
+    EXPECT_EQ(refused, 0);
+    for (const std::string& value : copied) EXPECT_TRUE(value == "" || value == "grown") << value.size() << " bytes";
+}
 
 struct OwnerCase {
     const char* name;
@@ -141,17 +214,7 @@ class SaveByAnotherUser : public FileRoutines, public testing::WithParamInterfac
 protected:
     // Runs the save in a child process that has taken the user's identity: 0 saved, 1 refused.
     static int SaveAs(const User& user, const std::string& path) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgroups(user.groups.size(), user.groups.data()) != 0 || ::setgid(user.groups.front()) != 0 ||
-                ::setuid(user.uid) != 0) {
-                ::_exit(2);
-            }
-            ::_exit(WriteFileAtomically(path, "new") ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunInChild(user, [&] { return WriteFileAtomically(path, "new") ? 0 : 1; });
     }
 };
 
