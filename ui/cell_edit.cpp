@@ -1,6 +1,7 @@
 #include "ui/cell_edit.h"
 
 #include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -129,6 +130,20 @@ void TEdit::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!FitsCp1251(event->mimeData()->text())) return event->ignore();
     QLineEdit::dragEnterEvent(event);
+}
+
+// A move is reported only where the cell took the whole text: a source that moves text deletes
+// it then. Where the cell stayed as it was, or kept only a part (one letter, without blanks),
+// the drop is reported as ignored and the source keeps its text.
+void TEdit::dropEvent(QDropEvent* event)
+{
+    const QString before = text();
+    const QString dropped = event->mimeData()->text();
+    QLineEdit::dropEvent(event);
+    if (!event->isAccepted() || event->dropAction() != Qt::MoveAction) return;
+    const bool tookItWhole =
+        text() != before && text() == Cp1251ToQString(AnsiUpperCase(QStringToCp1251(dropped)));
+    if (!tookItWhole) event->ignore();
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event)

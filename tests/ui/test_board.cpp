@@ -313,23 +313,28 @@ void BoardTest::assistiveTechnologyWritesOnlyWhatACellHolds()
     }
 }
 
-// A text that the cell refuses, dragged from a program that moves text, is reported back as
-// not dropped (the window system hands the source the drop's action only when the drop is
-// accepted), so the program keeps its text; a letter is taken and reported as moved.
+// A drop from a program that moves text is reported back as moved only where the cell took the
+// whole text (the window system hands the source the drop's action only when the drop is
+// accepted): a text the cell refuses, leaves as it was or takes only a part of is reported as
+// not dropped, so the program keeps its text.
 void BoardTest::refusedDropIsIgnored()
 {
     TEdit* cell = program_->Cell(3, 3);
     const QPoint at = cell->rect().center();
     const struct {
+        QString held;
         QString dragged;
         QString result;
         Qt::DropAction reported;
-    } cases[] = {{"ä", "", Qt::IgnoreAction},
-                 {"中", "", Qt::IgnoreAction},
-                 {"кä", "", Qt::IgnoreAction},
-                 {"к", "К", Qt::MoveAction}};
+    } cases[] = {{"", "ä", "", Qt::IgnoreAction},
+                 {"", "中", "", Qt::IgnoreAction},
+                 {"", "кä", "", Qt::IgnoreAction},
+                 {"", " ", "", Qt::IgnoreAction},
+                 {"", "\t", "", Qt::IgnoreAction},
+                 {"", "кот", "К", Qt::IgnoreAction},
+                 {"", "к", "К", Qt::MoveAction}};
     for (const auto& c : cases) {
-        cell->clear();
+        cell->setText(c.held);
         QMimeData dragged;
         dragged.setText(c.dragged);
         QDragEnterEvent enter(at, Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
@@ -338,7 +343,8 @@ void BoardTest::refusedDropIsIgnored()
         QApplication::sendEvent(cell, &move);
         QDropEvent drop(at, Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(cell, &drop);
-        QCOMPARE(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction, c.reported);
+        QVERIFY2((drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction) == c.reported,
+                 qPrintable(c.dragged));
         QCOMPARE(cell->text(), c.result);
     }
 }
