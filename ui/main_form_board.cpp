@@ -102,7 +102,10 @@ void TMainForm::CreateBoard(int n, QWidget* parent, bool hideForm, std::vector<T
             cell->setGeometry(col * side, row * side, side, side);
             cell->setFont(font);
             if (row == 0 || col == 0 || row == full - 1 || col == full - 1) {
+                // Hidden, but still seen by assistive technology: offered there as read-only.
                 cell->setText(QStringLiteral("#"));
+                cell->setReadOnly(true);
+                cell->setFocusPolicy(Qt::NoFocus);
                 cell->hide();
             } else {
                 cell->setText(QString());

@@ -311,6 +311,11 @@ void BoardTest::assistiveTechnologyWritesOnlyWhatACellHolds()
             editable->insertText(0, c.written);
         QVERIFY2(cell->text() == c.result, qPrintable(QString(c.what) + ": " + cell->text()));
     }
+
+    // The hidden border ring is offered to assistive technology as neither editable nor focusable.
+    const QAccessible::State border = QAccessible::queryAccessibleInterface(program_->Cell(0, 2))->state();
+    QVERIFY(border.readOnly);
+    QVERIFY(!border.focusable);
 }
 
 // A drop from a program that moves text is reported back as moved only where the cell took the
