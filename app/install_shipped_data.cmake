@@ -58,6 +58,9 @@ endfunction()
 
 file(MAKE_DIRECTORY "${TARGET_DIR}" "${RECORD_DIR}")
 file(GLOB shipped_files LIST_DIRECTORIES false "${SHIPPED_DIR}/*")
+# What stands beside the executable, read from the folder: EXISTS asks for the right to read
+# the file, and a file the builder may not read is still the player's.
+file(GLOB standing LIST_DIRECTORIES true RELATIVE "${TARGET_DIR}" "${TARGET_DIR}/*")
 foreach(shipped IN LISTS shipped_files)
   get_filename_component(name "${shipped}" NAME)
   set(target "${TARGET_DIR}/${name}")
@@ -68,7 +71,7 @@ foreach(shipped IN LISTS shipped_files)
   read_record("${seen_record}" seen_hash)
   hash_of("${target}" target_hash)
 
-  if(NOT EXISTS "${target}" AND NOT IS_SYMLINK "${target}")
+  if(NOT name IN_LIST standing AND NOT EXISTS "${target}" AND NOT IS_SYMLINK "${target}")
     put_shipped_file("${shipped}" "${target}" "${installed_record}" "${shipped_hash}")
   elseif(target_hash STREQUAL shipped_hash)
     # Already the shipped file (the player took it, or a build before these records put it).

@@ -159,3 +159,34 @@ build()
 if(NOT IS_SYMLINK "${bin}/help.html" OR EXISTS "${WORK_DIR}/mine.html")
   fail("a link beside the executable to a file not there was replaced")
 endif()
+
+# A file beside the executable that the builder may not read (mode 0) is the player's too: it
+# stays. Root reads every file, so there the step runs as a plain user, in a folder of its own
+# under /tmp that such a user can reach.
+string(RANDOM LENGTH 8 suffix)
+set(unreadable_dir "/tmp/krovena-shipped-data-${suffix}")
+file(MAKE_DIRECTORY "${unreadable_dir}/data" "${unreadable_dir}/bin" "${unreadable_dir}/record")
+file(COPY_FILE "${INSTALL_SCRIPT}" "${unreadable_dir}/install_shipped_data.cmake")
+file(WRITE "${unreadable_dir}/data/dict.txt" "АБАК\n")
+file(WRITE "${unreadable_dir}/bin/dict.txt" "МОЙ\n")
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(as_builder "")
+if(uid STREQUAL "0")
+  execute_process(COMMAND chown -R 65534:65534 "${unreadable_dir}" COMMAND_ERROR_IS_FATAL ANY)
+  set(as_builder setpriv --reuid=65534 --regid=65534 --clear-groups)
+endif()
+execute_process(COMMAND chmod 000 "${unreadable_dir}/bin/dict.txt" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+  COMMAND ${as_builder} "${CMAKE_COMMAND}" -DSHIPPED_DIR=${unreadable_dir}/data
+          -DTARGET_DIR=${unreadable_dir}/bin -DRECORD_DIR=${unreadable_dir}/record
+          -P "${unreadable_dir}/install_shipped_data.cmake"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(CHMOD "${unreadable_dir}/bin/dict.txt" PERMISSIONS OWNER_READ OWNER_WRITE)
+file(READ "${unreadable_dir}/bin/dict.txt" kept)
+file(REMOVE_RECURSE "${unreadable_dir}")
+if(NOT result EQUAL 0)
+  fail("the data step failed beside an unreadable dict.txt (${result}): ${out}${err}")
+endif()
+if(NOT kept STREQUAL "МОЙ\n")
+  fail("an edited dict.txt the builder may not read was replaced: it holds \"${kept}\"")
+endif()
