@@ -20,7 +20,7 @@ letters long and made only of Russian letters:
   ЧАСЫ);
 - the adjectives and participles, entries or forms, that OpenCorpora marks as standing for a
   noun (the grammeme Subx), in the masculine nominative singular (БОЛЬНОЙ, СЛУЖАЩИЙ, СОЛО):
-  the stop list takes out those that name nothing on their own (КОТОРЫЙ, БРУТТО, ХРОМОЙ);
+  the stop list takes out those that name nothing on their own (КОТОРЫЙ, БРУТТО, ЧУЖОЙ);
 - the singulars that OpenCorpora gives as the dictionary forms of the plural lemmas, dropped or
   kept (ЗАПЧАСТИ: запчасть; ДОСПЕХИ: доспех), when they are common nouns in the nominative
   singular;
