@@ -20,7 +20,7 @@ letters long and made only of Russian letters:
   ЧАСЫ);
 - the adjectives and participles, entries or forms, that OpenCorpora marks as standing for a
   noun (the grammeme Subx), in the masculine nominative singular (БОЛЬНОЙ, СЛУЖАЩИЙ, СОЛО):
-  the stop list takes out those that name nothing on their own (КОТОРЫЙ, БРУТТО, ХРОМОЙ);
+  the stop list takes out those that name nothing on their own (КОТОРЫЙ, БРУТТО, ЧУЖОЙ);
 - the singulars that OpenCorpora gives as the dictionary forms of the plural lemmas, dropped or
   kept (ЗАПЧАСТИ: запчасть; ДОСПЕХИ: доспех), when they are common nouns in the nominative
   singular;
@@ -31,8 +31,9 @@ with е as well, and so do the singulars and the additions.
 The descriptions: "Синонимы: " and the word's first thesaurus synonyms that are nouns (a noun in
 dictionary form, or a phrase headed by one), while the line stays within DESCRIPTION_LIMIT
 characters; empty when the thesaurus has none. Both spellings of a noun with ё get the same, the
-entry spelt with ё where the thesaurus has one, unless the spelling with е is another noun
-(dictionary_yo_homographs.txt: НЁБО is not described as НЕБО).
+entry spelt with ё and then the one spelt with е, unless the spelling with е is another noun
+(dictionary_yo_homographs.txt: НЁБО is not described as НЕБО). Senses that belong to another
+word are skipped (dictionary_foreign_senses.txt: "прием" opens with the synonyms of ЕДИНИЦА).
 """
 
 import argparse
@@ -48,6 +49,7 @@ STOP_LIST = Path(__file__).with_name("dictionary_stop_list.txt")
 KEPT_PLURALS = Path(__file__).with_name("dictionary_kept_plurals.txt")
 ADDITIONS = Path(__file__).with_name("dictionary_additions.txt")
 YO_HOMOGRAPHS = Path(__file__).with_name("dictionary_yo_homographs.txt")
+FOREIGN_SENSES = Path(__file__).with_name("dictionary_foreign_senses.txt")
 NOUN_CLASSIFIER = Path(__file__).with_name("opencorpora_nouns.js")
 
 # Affix flags of ru_RU.aff whose suffix rules decline a noun.
@@ -210,9 +212,16 @@ def read_word_list(path):
         return {entry for entry in entries if entry}
 
 
-def read_thesaurus(dat_path):
-    """Word -> its synonyms in thesaurus order; the first entry of a repeated word wins."""
+def read_foreign_senses(path):
+    """The senses that belong to another word, as (the entry's word, the sense's first term)."""
+    return {tuple(part.strip() for part in line.split(":", 1)) for line in read_word_list(path)}
+
+
+def read_thesaurus(dat_path, foreign_senses=frozenset()):
+    """Word -> its synonyms in thesaurus order, less its senses that belong to another word
+    (foreign_senses); the first entry of a repeated word wins."""
     synonyms = {}
+    skipped = set()
     with open(dat_path, encoding="utf-8-sig") as dat:
         next(dat)   # the encoding line
         for header in dat:
@@ -223,28 +232,31 @@ def read_thesaurus(dat_path):
             senses = [next(dat).rstrip("\n").split("|") for _ in range(int(count))]
             if word in synonyms:
                 continue
+            own = [sense for sense in senses if (word, sense[1].strip()) not in foreign_senses]
+            skipped.update((word, sense[1].strip()) for sense in senses if sense not in own)
             synonyms[word] = [
                 term.strip()
                 for label in SYNONYM_LABELS
-                for sense in senses
+                for sense in own
                 if sense[0] == label
                 for term in sense[1:]
             ]
+    if skipped != set(foreign_senses):
+        raise ValueError(f"no such thesaurus senses: {sorted(set(foreign_senses) - skipped)}")
     return synonyms
 
 
-def thesaurus_spellings(nouns, thesaurus, homographs):
-    """Noun -> the spelling whose thesaurus entry describes it. A noun with ё has its own entry, or
-    where the thesaurus has none, the one spelt with е, unless that spelling is another noun
-    (homographs: НЁБО does not take НЕБО's). Its twin spelt with е takes the same, unless it is
-    that other noun. Where the thesaurus has both spellings, the one with ё is the word's: the
-    entries spelt with е are the old dictionary's, and "прием" opens with the synonyms of
-    ЕДИНИЦА (a cross-reference) where "приём" gives "зачисление"."""
-    spelling = {noun: noun for noun in nouns}
-    for noun in sorted(noun for noun in nouns if noun != fold_yo(noun) and noun not in homographs):
+def thesaurus_terms(nouns, thesaurus, homographs):
+    """Noun -> the thesaurus terms that describe it. A noun with ё and its twin spelt with е take
+    the same: the terms of the entry spelt with ё, then those of the entry spelt with е (РЕБЁНОК:
+    "дитя, детище, чадо…", then "крошка, малютка, младенец…"). Where the spelling with е is
+    another noun (homographs: НЁБО, НЕБО), each spelling keeps its own entry."""
+    terms = {noun: thesaurus.get(noun, []) for noun in nouns}
+    for noun in sorted(nouns):
         twin = fold_yo(noun)
-        spelling[noun] = spelling[twin] = noun if noun in thesaurus else twin
-    return spelling
+        if noun != twin and noun not in homographs:
+            terms[noun] = terms[twin] = thesaurus.get(noun, []) + thesaurus.get(twin, [])
+    return terms
 
 
 # A usage note after a synonym: "прожект (ирон.)", "знать (сущ.)".
@@ -318,14 +330,24 @@ def describes_an_adjective(terms, nouns, synonyms):
     return 2 * len(nouns) < len(terms) and all(synonyms.is_adjective(noun) for noun in nouns)
 
 
-def describe(word, terms, synonyms):
+def names_back(word, noun, thesaurus):
+    """Whether the noun synonym's own thesaurus entry names the word (ПАЦИЕНТ: больной; БОЛЬНОЙ:
+    пациент): then the two are nouns of one sense, whatever else the word's entry holds."""
+    return fold_yo(word) in {fold_yo(term).casefold() for term in thesaurus.get(noun.casefold(), ())}
+
+
+def describe(word, terms, synonyms, thesaurus):
     """The noun synonyms among the word's thesaurus terms, so that no description reads as that
     of a verb or an adjective spelt like the word; empty without any, and empty where fewer than
     one synonym in FEWEST_NOUNS_ONE_IN is a noun or the entry describes an adjective: that entry
-    is another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец")."""
+    is another word's (ЧУЖБИНА: "чужой, чуждый, …, иностранец"), unless a noun synonym's own
+    entry names the word back (ПАЦИЕНТ, whose entry is the adjective БОЛЬНОЙ's, lists the noun
+    БОЛЬНОЙ, whose entry lists "пациент")."""
     terms = [term for term in terms if term]
     nouns = [term for term in terms if synonyms.names_a_noun(term)]
-    if len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms) or describes_an_adjective(terms, nouns, synonyms):
+    describes_another_word = (len(nouns) * FEWEST_NOUNS_ONE_IN < len(terms)
+                              or describes_an_adjective(terms, nouns, synonyms))
+    if describes_another_word and not any(names_back(word, noun, thesaurus) for noun in nouns):
         return ""
     chosen = []
     seen = {fold_yo(word).casefold()}
@@ -350,13 +372,14 @@ def main():
     parser.add_argument("--kept-plurals", default=KEPT_PLURALS)
     parser.add_argument("--additions", default=ADDITIONS)
     parser.add_argument("--yo-homographs", default=YO_HOMOGRAPHS)
+    parser.add_argument("--foreign-senses", default=FOREIGN_SENSES)
     parser.add_argument("--output", help="the list's path (default: standard output)")
     args = parser.parse_args()
 
     entries = read_entries(args.dic)
     lemmas = noun_lemmas(entries)
     forms = inflected_forms(entries, read_suffix_rules(args.aff))
-    thesaurus = read_thesaurus(args.thesaurus)
+    thesaurus = read_thesaurus(args.thesaurus, read_foreign_senses(args.foreign_senses))
     synonym_text = {word for terms in thesaurus.values() for term in terms for word in synonym_words(term)}
     opencorpora = OpenCorpora(entries.keys() | forms | synonym_text, args.az)
     added = opencorpora.nouns_in_dictionary_form(entries.keys() | forms) - lemmas.keys()
@@ -369,10 +392,8 @@ def main():
     nouns = ((lemmas.keys() - dropped) | added | substantives | singulars | additions) - stop_words
     words = sorted(nouns, key=lambda noun: noun.upper().encode("cp1251"))
     synonyms = SynonymReader(opencorpora, nouns, lemmas.keys())
-    spelling = thesaurus_spellings(nouns, thesaurus, read_word_list(args.yo_homographs))
-    lines = "".join(
-        f"{word.upper()}\t{describe(word, thesaurus.get(spelling[word], ()), synonyms)}\n" for word in words
-    )
+    terms = thesaurus_terms(nouns, thesaurus, read_word_list(args.yo_homographs))
+    lines = "".join(f"{word.upper()}\t{describe(word, terms[word], synonyms, thesaurus)}\n" for word in words)
 
     if args.output:
         Path(args.output).write_text(lines, encoding="utf-8")

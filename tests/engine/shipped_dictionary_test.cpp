@@ -130,6 +130,10 @@ TEST_F(ShippedDictionaryTest, DescriptionsNameNounsAndNounPhrasesOnly) {
         Expected{"СОУЧЕНИЦА", "Синонимы: однокашница"},
         // An entry whose only nouns are adjectives as well is the adjective's.
         Expected{"ЗНАКОМЫЙ", ""},
+        // ...unless a noun synonym's own entry names the word back: ПАЦИЕНТ's entry is the
+        // adjective's, but БОЛЬНОЙ and ПАЦИЕНТ name each other.
+        Expected{"ПАЦИЕНТ", "Синонимы: больной, одержимый болезнью"},
+        Expected{"БОЛЬНОЙ", "Синонимы: пациент, одержимый болезнью"},
     });
 }
 
@@ -155,12 +159,16 @@ TEST_F(ShippedDictionaryTest, BothSpellingsOfANounWithYoCarryTheSameDescription)
     EXPECT_GT(twins, 1000U);
 }
 
-TEST_F(ShippedDictionaryTest, ANounWithYoTakesTheThesaurusEntrySpeltWithYo) {
+TEST_F(ShippedDictionaryTest, ANounWithYoTakesTheThesaurusEntrySpeltWithYoThenTheOneSpeltWithYe) {
     ExpectDescriptions({
-        // Not the old entry "прием", which opens with the synonyms of ЕДИНИЦА.
-        Expected{"ПРИЁМ", "Синонимы: зачисление"},
-        Expected{"ПРИЕМ", "Синонимы: зачисление"},
-        Expected{"РЕБЁНОК", "Синонимы: дитя, детище, чадо, дитятко, ребятёнок"},
+        // Less the senses of "прием" that belong to ЕДИНИЦА ("единица, один предмет, зерно…").
+        Expected{"ПРИЁМ", "Синонимы: зачисление, способ, образ, порядок, род, сноровка, средство, путь, дорога, "
+                          "манера, метода, тактика, система"},
+        Expected{"ПРИЕМ", "Синонимы: зачисление, способ, образ, порядок, род, сноровка, средство, путь, дорога, "
+                          "манера, метода, тактика, система"},
+        Expected{"РЕБЁНОК", "Синонимы: дитя, детище, чадо, дитятко, ребятёнок, крошка, малютка, младенец, "
+                            "малолеток, малыш, малец, мальчик, мальчишка"},
+        Expected{"НАЁМНИК", "Синонимы: наймит, работник, рабочий, поденщик, батрак, бурлак, труженик"},
         // Never the entry of another noun spelt with Е.
         Expected{"НЁБО", ""},
         Expected{"НЕБО", "Синонимы: небосвод, небосклон, небеса"},
@@ -199,12 +207,14 @@ TEST_F(ShippedDictionaryTest, HoldsNounsOfEveryDeclensionClass) {
                                                        "КАРАТЭ", "ПОЗЫВНОЙ", "ПОЗЫВНЫЕ", "ГИФА", "ПРОТЕАЗА"}},
              WordGroup{"adjective or participle that OpenCorpora marks as standing for a noun",
                        {"БОЛЬНОЙ", "СЛУЖАЩИЙ", "УЧАЩИЙСЯ", "ЗАВЕДУЮЩИЙ", "ДЕЖУРНЫЙ", "ВЕРУЮЩИЙ", "ОБВИНЯЕМЫЙ", "НИЩИЙ",
-                        "ПРИЕЗЖИЙ", "ЗНАКОМЫЙ", "КОСОЙ", "УМАЛИШЁННЫЙ", "УМАЛИШЕННЫЙ"}},
+                        "ПРИЕЗЖИЙ", "ЗНАКОМЫЙ", "КОСОЙ", "УМАЛИШЁННЫЙ", "УМАЛИШЕННЫЙ", "СЛЕПОЙ", "ХРОМОЙ",
+                        "ГОРБАТЫЙ"}},
              WordGroup{"indeclinable noun that OpenCorpora files as an adjective",
-                       {"СОЛО", "АЛЛЕГРО", "АДАЖИО", "ВИБРАТО", "ЛЕГАТО", "БАРОККО", "БРОККОЛИ", "ПРАЛИНЕ", "ХАКИ"}},
+                       {"СОЛО", "АЛЛЕГРО", "АДАЖИО", "ВИБРАТО", "ЛЕГАТО", "БАРОККО", "БРОККОЛИ", "ПРАЛИНЕ", "ХАКИ",
+                        "МАРЕНГО"}},
              WordGroup{"adjective or participle of the additions, a noun OpenCorpora does not mark",
                        {"ПОДЧИНЁННЫЙ", "ПОДЧИНЕННЫЙ", "ПОТЕРПЕВШИЙ", "СУМАСШЕДШИЙ", "ОПЕРАЦИОННАЯ", "КОНДИТЕРСКАЯ",
-                        "БЫЛОЕ", "МИНУВШЕЕ"}},
+                        "БЫЛОЕ", "МИНУВШЕЕ", "ЛЕГАВАЯ", "ПОЗВОНОЧНОЕ", "БЕСПОЗВОНОЧНОЕ", "ПАРНОКОПЫТНОЕ"}},
              WordGroup{"letter name", {"АЗ", "БУКИ", "ГЛАГОЛЬ", "ЯТЬ", "ЭН", "ЭС", "ЭМ", "ЭЛЬ", "ЗЕТ", "ИКС", "ОМЕГА"}},
              WordGroup{"card suit, plural-only in this sense", {"ЧЕРВИ", "ПИКИ", "ТРЕФЫ", "БУБНЫ", "КРЕСТИ"}},
              WordGroup{"noun of its own spelt like a form of another word", {"МОЧЬ", "МАКИ", "ЧИНА", "ХОЛЯ", "КРОН"}},
@@ -255,7 +265,7 @@ TEST_F(ShippedDictionaryTest, LeavesOutWhatIsNotACommonNounInDictionaryForm) {
              WordGroup{"verb", {"ИДТИ", "ЧИТАТЬ", "БЕЖАТЬ", "ЗНАЕТ", "БЫЛ"}},
              WordGroup{"adjective", {"КРАСНЫЙ", "БОЛЬШОЙ", "ХОРОШИЙ", "ВОЛЧИЙ"}},
              WordGroup{"adjective that stands for a noun only in context",
-                       {"ЧЁРНЫЙ", "ЧЕРНЫЙ", "ЖИВОЙ", "ПРАВЫЙ", "ПЬЯНЫЙ", "РЫЖИЙ", "НОВОЕ", "ПЕРВОЕ", "ХРОМОЙ", "ЧУЖОЙ",
+                       {"ЧЁРНЫЙ", "ЧЕРНЫЙ", "ЖИВОЙ", "ПРАВЫЙ", "ПЬЯНЫЙ", "РЫЖИЙ", "НОВОЕ", "ПЕРВОЕ", "ЧУЖОЙ",
                         "НЕСЧАСТНЫЙ", "ОДИНОКИЙ", "СОСЛАННЫЙ"}},
              WordGroup{"adjective in the plural", {"БЕЛЫЕ", "МОЛОДЫЕ", "ДРЕВНИЕ", "БЛИЗКИЕ"}},
              WordGroup{"adverb or predicative", {"ОЧЕНЬ", "ВСЕГДА", "БЫСТРО", "СПРАВА", "НАЗУБОК", "НАПРОКАТ", "ВЕДОМО",
