@@ -12,8 +12,14 @@
 
 namespace {
 
-// Upper case as the rest of the program makes it (Windows-1251 letters included); a character
-// outside the code page makes the whole input invalid, so it never enters the cell.
+// Upper case as the rest of the program makes it (Windows-1251 letters included); the text must
+// fit the code page.
+QString UpperCp1251(const QString& text)
+{
+    return Cp1251ToQString(AnsiUpperCase(QStringToCp1251(text)));
+}
+
+// A character outside the code page makes the whole input invalid, so it never enters the cell.
 class UpperCp1251Validator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -21,7 +27,7 @@ public:
     State validate(QString& input, int& /*pos*/) const override
     {
         if (!FitsCp1251(input)) return Invalid;
-        input = Cp1251ToQString(AnsiUpperCase(QStringToCp1251(input)));
+        input = UpperCp1251(input);
         return Acceptable;
     }
 };
@@ -141,8 +147,7 @@ void TEdit::dropEvent(QDropEvent* event)
     const QString dropped = event->mimeData()->text();
     QLineEdit::dropEvent(event);
     if (!event->isAccepted() || event->dropAction() != Qt::MoveAction) return;
-    const bool tookItWhole =
-        text() != before && text() == Cp1251ToQString(AnsiUpperCase(QStringToCp1251(dropped)));
+    const bool tookItWhole = text() != before && text() == UpperCp1251(dropped);
     if (!tookItWhole) event->ignore();
 }
 
